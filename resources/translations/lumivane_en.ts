@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_TW">
+<context>
+    <name>Lumivane</name>
+    <message>
+        <source>%@ API 錯誤 %d：%@</source>
+        <translation>%@ API error %d: %@</translation>
+    </message>
+    <message>
+        <source>%@ 回應格式無法解析</source>
+        <translation>Could not read the %@ response</translation>
+    </message>
+    <message>
+        <source>Lumivane｜澄影通言 設定</source>
+        <translation>Lumivane Settings</translation>
+    </message>
+    <message>
+        <source>翻譯歷史紀錄</source>
+        <translation>Translation History</translation>
+    </message>
+</context>
+</TS>

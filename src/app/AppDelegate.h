@@ -1,0 +1,58 @@
+#pragma once
+
+#include "panel/GlassView.h"
+#include "panel/TransparentWindow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+// The spine of the program: builds what lives for the whole run at launch, wires it together,
+// and owns the state of the overlay road (the auto-translate timer, the capture generation).
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AppDelegate(QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+
+    TransparentWindow *window() const { return m_window; }
+    GlassView *glassView() const { return m_glassView; }
+    int captureGeneration() const { return m_captureGeneration; }
+    QString homeFolder() const { return m_homeFolder; }
+
+    // Window-delegate duties of the panel.
+    void windowDidMove();
+    void windowDidEndLiveResize();
+    void windowDidResignKey();
+
+    void scheduleAutoTranslate();
+    void autoTranslateTimerFired();
+    void captureAndTranslate();
+    void hideWindow();
+    void appLanguageDidChange();
+
+    bool isAutoTranslatePending() const { return m_debounceTimer.isActive(); }
+    // Tests shorten the 0.8-second wait.
+    void setDebounceDelayForTesting(int milliseconds);
+
+signals:
+    // A capture was started (the generation is already incremented).
+    void captureStarted(int generation);
+
+private:
+    void createPanel();
+    void applyShowInDock();
+    void cancelAutoTranslate();
+
+    QPointer<TransparentWindow> m_window;
+    QPointer<GlassView> m_glassView;
+    QTimer m_debounceTimer;
+    int m_debounceDelayMs = 800;
+    int m_captureGeneration = 0;
+    QString m_bundleIdentifier;
+    QString m_homeFolder;
+};

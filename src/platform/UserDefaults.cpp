@@ -1,0 +1,148 @@
+#include "platform/UserDefaults.h"
+
+#include "platform/JsonSettingsFormat.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+UserDefaults::UserDefaults(const QString &filePath)
+    : m_filePath(filePath)
+{
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    // QSettings would overwrite a file it cannot read at the next sync: keep it aside first.
+    JsonSettingsFormat::setAsideIfDamaged(filePath);
+    m_settings = std::make_unique<QSettings>(filePath, JsonSettingsFormat::format());
+}
+
+UserDefaults::~UserDefaults() = default;
+
+UserDefaults &UserDefaults::standard()
+{
+    static UserDefaults *instance = [] {
+        auto *defaults = new UserDefaults(standardFilePath());
+        if (auto *app = QCoreApplication::instance()) {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                             [defaults] { defaults->sync(); });
+        }
+        return defaults;
+    }();
+    return *instance;
+}
+
+QString UserDefaults::standardFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/com.qorvel.lumivane.json");
+}
+
+QVariant UserDefaults::object(const QString &key) const
+{
+    const QVariant stored = m_settings->value(key);
+    if (stored.isValid())
+        return stored;
+    return m_registered.value(key);
+}
+
+bool UserDefaults::contains(const QString &key) const
+{
+    return object(key).isValid();
+}
+
+QString UserDefaults::string(const QString &key) const
+{
+    const QVariant value = object(key);
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return value.toString();
+    default:
+        return {};
+    }
+}
+
+qint64 UserDefaults::integer(const QString &key) const
+{
+    const QVariant value = object(key);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::Double:
+        return static_cast<qint64>(value.toDouble());
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return value.toLongLong();
+    case QMetaType::QString:
+        return static_cast<qint64>(value.toString().trimmed().toDouble());
+    default:
+        return 0;
+    }
+}
+
+double UserDefaults::doubleValue(const QString &key) const
+{
+    const QVariant value = object(key);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? 1.0 : 0.0;
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return value.toDouble();
+    case QMetaType::QString:
+        return value.toString().trimmed().toDouble();
+    default:
+        return 0.0;
+    }
+}
+
+bool UserDefaults::boolean(const QString &key) const
+{
+    const QVariant value = object(key);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return value.toDouble() != 0.0;
+    case QMetaType::QString: {
+        const QString text = value.toString().trimmed().toLower();
+        return text == QLatin1String("true") || text == QLatin1String("yes")
+            || text.toDouble() != 0.0;
+    }
+    default:
+        return false;
+    }
+}
+
+void UserDefaults::set(const QString &key, const QVariant &value)
+{
+    m_settings->setValue(key, value);
+}
+
+void UserDefaults::remove(const QString &key)
+{
+    m_settings->remove(key);
+}
+
+void UserDefaults::registerDefaults(const QVariantMap &defaults)
+{
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
+        m_registered.insert(it.key(), it.value());
+}
+
+QStringList UserDefaults::storedKeys() const
+{
+    return m_settings->allKeys();
+}
+
+void UserDefaults::sync()
+{
+    m_settings->sync();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+
+class QSettings;
+
+// The program's settings store: one JSON file of typed values. Readers never write defaults;
+// registered defaults live in memory only.
+class UserDefaults
+{
+public:
+    explicit UserDefaults(const QString &filePath);
+    ~UserDefaults();
+
+    // The store of the running program, at $XDG_CONFIG_HOME/com.qorvel.lumivane.json.
+    static UserDefaults &standard();
+    static QString standardFilePath();
+
+    // The stored value, else the registered default; invalid when neither exists.
+    QVariant object(const QString &key) const;
+    bool contains(const QString &key) const;
+    // Typed reads with the store's conversions; absent keys read as null / 0 / false.
+    QString string(const QString &key) const;
+    qint64 integer(const QString &key) const;
+    double doubleValue(const QString &key) const;
+    bool boolean(const QString &key) const;
+
+    void set(const QString &key, const QVariant &value);
+    void remove(const QString &key);
+    void registerDefaults(const QVariantMap &defaults);
+    QStringList storedKeys() const;
+    void sync();
+
+    QString filePath() const { return m_filePath; }
+
+private:
+    QString m_filePath;
+    std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_registered;
+};
