@@ -65,12 +65,14 @@ void AppDelegate::createPanel()
     QRect screenFrame(0, 0, 1440, 900);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         screenFrame = screen->geometry();
-    const QRect content(screenFrame.x() + static_cast<int>((screenFrame.width() - panelWidth) * 0.5),
-                        screenFrame.y() + static_cast<int>((screenFrame.height() - panelHeight) * 0.5),
-                        panelWidth, panelHeight);
+    const QRect content(
+        screenFrame.x() + static_cast<int>((screenFrame.width() - panelWidth) * 0.5),
+        screenFrame.y() + static_cast<int>((screenFrame.height() - panelHeight) * 0.5), panelWidth,
+        panelHeight);
     m_window = new TransparentWindow(content);
     connect(m_window, &TransparentWindow::didMove, this, &AppDelegate::windowDidMove);
-    connect(m_window, &TransparentWindow::didEndLiveResize, this, &AppDelegate::windowDidEndLiveResize);
+    connect(m_window, &TransparentWindow::didEndLiveResize, this,
+            &AppDelegate::windowDidEndLiveResize);
     connect(m_window, &TransparentWindow::didResignKey, this, &AppDelegate::windowDidResignKey);
     connect(m_window, &TransparentWindow::didHide, this, &AppDelegate::cancelAutoTranslate);
 
@@ -139,6 +141,14 @@ void AppDelegate::captureAndTranslate()
     ++m_captureGeneration;
     emit captureStarted(m_captureGeneration);
 }
+
+void AppDelegate::handleTranslationResult(int, const TextBlocks &, const QSizeF &,
+                                          const std::optional<QStringList> &,
+                                          const std::optional<AppError> &)
+{ }
+
+void AppDelegate::layoutTranslationOverlays(const TextBlocks &, const QStringList &, double, double)
+{ }
 
 void AppDelegate::hideWindow()
 {

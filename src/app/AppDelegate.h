@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engines/AppError.h"
+#include "engines/TextBlock.h"
 #include "panel/GlassView.h"
 #include "panel/TransparentWindow.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+
+#include <optional>
 
 // The spine of the program: builds what lives for the whole run at launch, wires it together,
 // and owns the state of the overlay road (the auto-translate timer, the capture generation).
@@ -32,6 +38,13 @@ public:
     void scheduleAutoTranslate();
     void autoTranslateTimerFired();
     void captureAndTranslate();
+    // The completion of one capture's block translation; glassSize is the panel's size when
+    // the capture was taken.
+    void handleTranslationResult(int generation, const TextBlocks &blocks, const QSizeF &glassSize,
+                                 const std::optional<QStringList> &translations,
+                                 const std::optional<AppError> &error);
+    void layoutTranslationOverlays(const TextBlocks &blocks, const QStringList &translations,
+                                   double width, double height);
     void hideWindow();
     void appLanguageDidChange();
 

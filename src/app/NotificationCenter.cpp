@@ -12,8 +12,9 @@ NotificationCenter &NotificationCenter::shared()
     return *instance;
 }
 
-QMetaObject::Connection NotificationCenter::addObserver(
-    const QString &name, QObject *context, std::function<void(const QVariant &)> handler)
+QMetaObject::Connection
+NotificationCenter::addObserver(const QString &name, QObject *context,
+                                std::function<void(const QVariant &)> handler)
 {
     return connect(
         this, &NotificationCenter::posted, context,

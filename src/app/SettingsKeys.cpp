@@ -29,7 +29,8 @@ qint64 translationEngineRawValue(const UserDefaults &store)
 
 QString targetLanguageCode(const UserDefaults &store)
 {
-    return stringOr(store, SettingsKeys::targetLanguageCode, SettingsKeys::defaultTargetLanguageCode);
+    return stringOr(store, SettingsKeys::targetLanguageCode,
+                    SettingsKeys::defaultTargetLanguageCode);
 }
 
 bool targetLanguageFollowsInterface(const UserDefaults &store)
@@ -117,7 +118,8 @@ qint64 hotkeyModifiers(const UserDefaults &store)
 
 QString microsoftApiRegion(const UserDefaults &store)
 {
-    return stringOr(store, SettingsKeys::microsoftApiRegion, SettingsKeys::defaultMicrosoftApiRegion);
+    return stringOr(store, SettingsKeys::microsoftApiRegion,
+                    SettingsKeys::defaultMicrosoftApiRegion);
 }
 
 QString openAIModel(const UserDefaults &store)

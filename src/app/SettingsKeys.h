@@ -11,7 +11,8 @@ namespace SettingsKeys {
 inline const QString appLanguage = QStringLiteral("appLanguage");
 inline const QString translationEngine = QStringLiteral("translationEngine");
 inline const QString targetLanguageCode = QStringLiteral("targetLanguageCode");
-inline const QString targetLanguageFollowsInterface = QStringLiteral("targetLanguageFollowsInterface");
+inline const QString targetLanguageFollowsInterface
+    = QStringLiteral("targetLanguageFollowsInterface");
 inline const QString triggerMode = QStringLiteral("triggerMode");
 inline const QString translationClickGesture = QStringLiteral("translationClickGesture");
 inline const QString neonBorderColor = QStringLiteral("neonBorderColor");
@@ -44,9 +45,9 @@ inline constexpr int defaultHotkeyCode = 17; // the T key
 inline constexpr qint64 optionModifierFlag = 1 << 19;
 
 // The target languages offered on the panel and in the settings.
-inline const QStringList targetLanguageCodes = {QStringLiteral("zh-Hant"), QStringLiteral("zh-Hans"),
-                                                QStringLiteral("en"), QStringLiteral("ja"),
-                                                QStringLiteral("ko")};
+inline const QStringList targetLanguageCodes
+    = {QStringLiteral("zh-Hant"), QStringLiteral("zh-Hans"), QStringLiteral("en"),
+       QStringLiteral("ja"), QStringLiteral("ko")};
 } // namespace SettingsKeys
 
 namespace Notifications {
@@ -54,7 +55,8 @@ inline const QString updateGlobalHotkey = QStringLiteral("UpdateGlobalHotkey");
 inline const QString appLanguageDidChange = QStringLiteral("AppLanguageDidChange");
 inline const QString updateGlassOpacity = QStringLiteral("UpdateGlassOpacity");
 inline const QString updateNeonBorder = QStringLiteral("UpdateNeonBorder");
-inline const QString translationClickGestureChanged = QStringLiteral("TranslationClickGestureChanged");
+inline const QString translationClickGestureChanged
+    = QStringLiteral("TranslationClickGestureChanged");
 inline const QString targetLanguageChanged = QStringLiteral("TargetLanguageChanged");
 } // namespace Notifications
 

@@ -28,5 +28,8 @@ inline TranslationEngine effective(qint64 raw)
 {
     return fromRawValue(raw).value_or(TranslationEngine::apple);
 }
-inline int rawValue(TranslationEngine engine) { return static_cast<int>(engine); }
+inline int rawValue(TranslationEngine engine)
+{
+    return static_cast<int>(engine);
+}
 } // namespace TranslationEngines

@@ -10,8 +10,8 @@ TranslationProviderError TranslationProviderError::invalidConfiguration(const QS
     return error;
 }
 
-TranslationProviderError TranslationProviderError::requestFailed(const QString &provider, int status,
-                                                                 const QString &message)
+TranslationProviderError TranslationProviderError::requestFailed(const QString &provider,
+                                                                 int status, const QString &message)
 {
     TranslationProviderError error;
     error.m_kind = Kind::requestFailed;
@@ -35,7 +35,8 @@ QString TranslationProviderError::errorDescription() const
     case Kind::invalidConfiguration:
         return localizedString(m_message);
     case Kind::requestFailed:
-        return localizedFormat(QStringLiteral("%@ API 錯誤 %d：%@"), {m_provider, m_status, m_message});
+        return localizedFormat(QStringLiteral("%@ API 錯誤 %d：%@"),
+                               {m_provider, m_status, m_message});
     case Kind::invalidResponse:
         return localizedFormat(QStringLiteral("%@ 回應格式無法解析"), {m_provider});
     }
@@ -44,5 +45,6 @@ QString TranslationProviderError::errorDescription() const
 
 AppError TranslationProviderError::toAppError() const
 {
-    return {QStringLiteral("TranslationProviderError"), static_cast<int>(m_kind), errorDescription()};
+    return {QStringLiteral("TranslationProviderError"), static_cast<int>(m_kind),
+            errorDescription()};
 }

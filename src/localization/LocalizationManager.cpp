@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 
 LocalizationManager::LocalizationManager()
-    : m_language(AppLanguages::fromSetting(UserDefaults::standard().string(SettingsKeys::appLanguage)))
-{
-}
+    : m_language(
+        AppLanguages::fromSetting(UserDefaults::standard().string(SettingsKeys::appLanguage)))
+{ }
 
 LocalizationManager &LocalizationManager::shared()
 {

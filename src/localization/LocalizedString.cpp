@@ -54,7 +54,8 @@ QString localizedString(const QString &key)
     return localizedString(key, LocalizationManager::shared().bundleLanguageCode());
 }
 
-QString formatString(const QString &format, const QVariantList &arguments, const QString &localeCode)
+QString formatString(const QString &format, const QVariantList &arguments,
+                     const QString &localeCode)
 {
     QLocale locale(localeCode);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -77,7 +78,8 @@ QString formatString(const QString &format, const QVariantList &arguments, const
         qsizetype digitsEnd = j;
         while (digitsEnd < format.size() && format.at(digitsEnd).isDigit())
             ++digitsEnd;
-        if (digitsEnd > j && digitsEnd < format.size() && format.at(digitsEnd) == QLatin1Char('$')) {
+        if (digitsEnd > j && digitsEnd < format.size()
+            && format.at(digitsEnd) == QLatin1Char('$')) {
             index = format.mid(j, digitsEnd - j).toInt() - 1;
             j = digitsEnd + 1;
         }

@@ -10,6 +10,7 @@ QString localizedString(const QString &key, const QString &bundleCode);
 
 // Formats a printf-style interface text ("%@", "%d", "%ld", "%f", "%%", and positional forms
 // such as "%1$@") with the given arguments, in the locale of the language code given.
-QString formatString(const QString &format, const QVariantList &arguments, const QString &localeCode);
+QString formatString(const QString &format, const QVariantList &arguments,
+                     const QString &localeCode);
 // Looks the key up, then formats it in the locale of the current interface language.
 QString localizedFormat(const QString &key, const QVariantList &arguments);

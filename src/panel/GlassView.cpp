@@ -4,8 +4,7 @@
 
 GlassView::GlassView(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 GlassView::~GlassView() = default;
 
@@ -21,6 +20,14 @@ void GlassView::setTranslationActionState(TranslationActionState state)
 }
 
 void GlassView::refreshControlCapsule() { }
+
+void GlassView::insertBelowCapsule(QWidget *view)
+{
+    view->setParent(this);
+    if (m_controlCapsuleHosting)
+        view->stackUnder(m_controlCapsuleHosting);
+    view->show();
+}
 
 void GlassView::clearOverlays()
 {
@@ -50,17 +57,18 @@ QWidget *GlassView::showErrorCard(const QString &title, const QString &message, 
 {
     clearOverlays();
     m_translationActionState = TranslationActionState::retry;
-    auto *card = new QLabel(title + QLatin1Char('\n') + message, this);
-    card->show();
+    auto *card = new QLabel(title + QLatin1Char('\n') + message);
+    insertBelowCapsule(card);
     m_overlayViews.append(card);
     refreshControlCapsule();
     return card;
 }
 
-void GlassView::addTranslationOverlay(const QString &text, const QRectF &rect, std::optional<double>)
+void GlassView::addTranslationOverlay(const QString &text, const QRectF &rect,
+                                      std::optional<double>)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = new QLabel(text);
     label->setGeometry(rect.toRect());
-    label->show();
+    insertBelowCapsule(label);
     m_overlayViews.append(label);
 }

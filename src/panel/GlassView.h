@@ -32,7 +32,8 @@ public:
 
     void refreshControlCapsule();
     void clearOverlays();
-    // The visible title-bar buttons' area grown by margin, in this view's coordinates; empty or one.
+    // The visible title-bar buttons' area grown by margin, in this view's coordinates; empty or
+    // one.
     QList<QRectF> windowControlExclusionRects(double margin) const;
     void dismissInitialHint();
     void translateTapped();
@@ -44,6 +45,9 @@ public:
                                std::optional<double> bottomLimit);
 
     QList<QPointer<QWidget>> overlayViews() const { return m_overlayViews; }
+    // Adds a hint, overlay, card or pane directly below the capsule, above everything added
+    // before it.
+    void insertBelowCapsule(QWidget *view);
 
 signals:
     // Typed-input mode started or ended.
@@ -54,4 +58,5 @@ private:
     bool m_isInputMode = false;
     TranslationActionState m_translationActionState = TranslationActionState::translate;
     QList<QPointer<QWidget>> m_overlayViews;
+    QPointer<QWidget> m_controlCapsuleHosting;
 };

@@ -10,18 +10,20 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("info");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("complete") << QVariantMap {{"CFBundleShortVersionString", "1.2"},
-                                                  {"CFBundleVersion", "34"},
-                                                  {"CFBundleIdentifier", "com.qorvel.lumivane"}}
-                                  << QString::fromUtf8(
-                                         "Lumivane 1.2 (Build 34) \u2014 Bundle ID: com.qorvel.lumivane");
+        QTest::newRow("complete")
+            << QVariantMap {{"CFBundleShortVersionString", "1.2"},
+                            {"CFBundleVersion", "34"},
+                            {"CFBundleIdentifier", "com.qorvel.lumivane"}}
+            << QString::fromUtf8("Lumivane 1.2 (Build 34) \u2014 Bundle ID: com.qorvel.lumivane");
         QTest::newRow("no version keys")
             << QVariantMap {{"CFBundleIdentifier", "com.qorvel.lumivane"}}
-            << QString::fromUtf8("Lumivane Unknown (Build Unknown) \u2014 Bundle ID: com.qorvel.lumivane");
-        QTest::newRow("numeric build") << QVariantMap {{"CFBundleShortVersionString", "1.0"},
-                                                       {"CFBundleVersion", 7},
-                                                       {"CFBundleIdentifier", "x"}}
-                                       << QString::fromUtf8("Lumivane 1.0 (Build Unknown) \u2014 Bundle ID: x");
+            << QString::fromUtf8(
+                   "Lumivane Unknown (Build Unknown) \u2014 Bundle ID: com.qorvel.lumivane");
+        QTest::newRow("numeric build")
+            << QVariantMap {{"CFBundleShortVersionString", "1.0"},
+                            {"CFBundleVersion", 7},
+                            {"CFBundleIdentifier", "x"}}
+            << QString::fromUtf8("Lumivane 1.0 (Build Unknown) \u2014 Bundle ID: x");
     }
     void summary()
     {
