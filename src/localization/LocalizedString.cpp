@@ -1,57 +1,13 @@
 #include "localization/LocalizedString.h"
 
 #include "localization/LocalizationManager.h"
+#include "localization/StringTables.h"
 
-#include <QHash>
 #include <QLocale>
-#include <QTranslator>
-
-#include <memory>
-
-namespace {
-const char *const tableContext = "Lumivane";
-
-// Every table is loaded once and never changed afterwards, so worker threads may read them.
-const QHash<QString, std::shared_ptr<QTranslator>> &tables()
-{
-    static const QHash<QString, std::shared_ptr<QTranslator>> loaded = [] {
-        QHash<QString, std::shared_ptr<QTranslator>> result;
-        for (const char *code : {"zh-Hant", "zh-Hans", "en", "ja", "ko"}) {
-            auto translator = std::make_shared<QTranslator>();
-            if (translator->load(QStringLiteral(":/i18n/lumivane_%1.qm").arg(QLatin1String(code))))
-                result.insert(QLatin1String(code), translator);
-        }
-        return result;
-    }();
-    return loaded;
-}
-
-std::optional<QString> lookUp(const QString &key, const QString &code)
-{
-    const auto table = tables().value(code);
-    if (!table)
-        return std::nullopt;
-    const QString text = table->translate(tableContext, key.toUtf8().constData());
-    return text.isEmpty() ? std::optional<QString>(QString()) : std::optional<QString>(text);
-}
-} // namespace
-
-QString localizedString(const QString &key, const QString &bundleCode)
-{
-    const std::optional<QString> own = lookUp(key, bundleCode);
-    if (!own)
-        return key;
-    if (!own->isEmpty())
-        return *own;
-    if (bundleCode == QLatin1String("zh-Hant"))
-        return key;
-    const std::optional<QString> english = lookUp(key, QStringLiteral("en"));
-    return english && !english->isEmpty() ? *english : key;
-}
 
 QString localizedString(const QString &key)
 {
-    return localizedString(key, LocalizationManager::shared().bundleLanguageCode());
+    return StringTables::bundled().lookUp(key, LocalizationManager::shared().bundleLanguageCode());
 }
 
 QString formatString(const QString &format, const QVariantList &arguments,

@@ -5,8 +5,6 @@
 
 // The interface-text lookup: the key is the Traditional-Chinese text. Safe on any thread.
 QString localizedString(const QString &key);
-// The lookup in a given table ("zh-Hant", "zh-Hans", "en", "ja", "ko") with the same fallbacks.
-QString localizedString(const QString &key, const QString &bundleCode);
 
 // Formats a printf-style interface text ("%@", "%d", "%ld", "%f", "%%", and positional forms
 // such as "%1$@") with the given arguments, in the locale of the language code given.
