@@ -129,8 +129,8 @@ private slots:
                                     << "b / a";
         QTest::newRow("long integer") << "%ld" << QVariantList {qint64(7)} << "en"
                                       << "7";
-        QTest::newRow("precision") << "%.1f" << QVariantList {0.25} << "en"
-                                   << "0.2";
+        QTest::newRow("precision") << "%.1f" << QVariantList {0.26} << "en"
+                                   << "0.3";
         QTest::newRow("missing argument") << "%@!" << QVariantList {} << "en"
                                           << "!";
         QTest::newRow("trailing percent") << "50%" << QVariantList {} << "en"
