@@ -1,0 +1,173 @@
+#include "app/AppDelegate.h"
+#include "app/SettingsKeys.h"
+#include "platform/UserDefaults.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestAppDelegate : public QObject
+{
+    Q_OBJECT
+private:
+    AppDelegate *m_delegate = nullptr;
+
+    // Starts the real program with its own settings folder and returns its first output line.
+    static QString firstLineOfLaunch(const QString &configHome)
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", configHome);
+        environment.insert("XDG_DATA_HOME", configHome + "/data");
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(LUMIVANE_BINARY), {});
+        if (!program.waitForStarted(10000))
+            return {};
+        QString line;
+        for (int i = 0; i < 100 && !program.canReadLine(); ++i)
+            program.waitForReadyRead(100);
+        line = QString::fromUtf8(program.readLine()).trimmed();
+        // Let it finish launching (and write what it writes at launch) before it is stopped.
+        QTest::qWait(500);
+        program.terminate();
+        if (!program.waitForFinished(5000))
+            program.kill();
+        return line;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::isolate();
+        m_delegate = new AppDelegate;
+        m_delegate->setDebounceDelayForTesting(150);
+        m_delegate->applicationDidFinishLaunching();
+        QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));
+    }
+    void cleanupTestCase() { delete m_delegate; }
+    void cleanup()
+    {
+        TestEnvironment::clearSettings();
+        m_delegate->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));
+    }
+
+    void launchPrintsTheBuildLineFirstAndSyncsTheTarget_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("expectedTarget");
+        QTest::newRow("follows the interface") << QByteArray(R"({"appLanguage": "ko"})") << "ko";
+        QTest::newRow("toggle off keeps the target")
+            << QByteArray(R"({"appLanguage": "ko", "targetLanguageFollowsInterface": false,
+                             "targetLanguageCode": "ja"})")
+            << "ja";
+    }
+    void launchPrintsTheBuildLineFirstAndSyncsTheTarget()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, expectedTarget);
+        QTemporaryDir home;
+        QFile settings(home.filePath("com.qorvel.lumivane.json"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(stored);
+        settings.close();
+
+        const QString line = firstLineOfLaunch(home.path());
+        QVERIFY2(line.startsWith("Lumivane ") && line.contains(" (Build ")
+                     && line.endsWith(QString::fromUtf8(" \u2014 Bundle ID: com.qorvel.lumivane")),
+                 qPrintable(line));
+
+        UserDefaults written(settings.fileName());
+        QCOMPARE(Settings::targetLanguageCode(written), expectedTarget);
+    }
+
+    void burstOfMovesGivesOneCapture()
+    {
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        for (int i = 0; i < 10; ++i) {
+            m_delegate->windowDidMove();
+            QTest::qWait(20);
+        }
+        QCOMPARE(captures.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(captures.size(), 1, 3000);
+        QTest::qWait(400);
+        QCOMPARE(captures.size(), 1);
+    }
+
+    void manualModeNeverCaptures()
+    {
+        UserDefaults::standard().set(SettingsKeys::triggerMode, 1);
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        m_delegate->windowDidMove();
+        m_delegate->windowDidEndLiveResize();
+        QVERIFY(!m_delegate->isAutoTranslatePending());
+        QTest::qWait(400);
+        QCOMPARE(captures.size(), 0);
+    }
+
+    void switchToManualWhileWaitingGivesNone()
+    {
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        m_delegate->windowDidMove();
+        QVERIFY(m_delegate->isAutoTranslatePending());
+        UserDefaults::standard().set(SettingsKeys::triggerMode, 1);
+        QTest::qWait(400);
+        QCOMPARE(captures.size(), 0);
+    }
+
+    void hidingCancelsThePendingCapture()
+    {
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        m_delegate->windowDidMove();
+        QVERIFY(m_delegate->isAutoTranslatePending());
+        m_delegate->hideWindow();
+        QVERIFY(!m_delegate->isAutoTranslatePending());
+        QTest::qWait(400);
+        QCOMPARE(captures.size(), 0);
+        // A hidden panel is never captured, whatever asks for it.
+        m_delegate->captureAndTranslate();
+        QCOMPARE(captures.size(), 0);
+    }
+
+    void hidingNeverQuitsAndTheSameWindowComesBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close") << "close";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("auto-hide") << "autoHide";
+    }
+    void hidingNeverQuitsAndTheSameWindowComesBack()
+    {
+        QFETCH(QString, how);
+        TransparentWindow *window = m_delegate->window();
+        QPointer<TransparentWindow> guard(window);
+        if (how == "close") {
+            window->close();
+        } else if (how == "escape") {
+            window->activateWindow();
+            QTest::keyClick(window, Qt::Key_Escape);
+        } else {
+            UserDefaults::standard().set(SettingsKeys::autoHide, true);
+            m_delegate->windowDidResignKey();
+        }
+        QTRY_VERIFY(!window->isVisible());
+        QTest::qWait(50);
+        QVERIFY(guard);
+        QCOMPARE(m_delegate->window(), window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void resigningWithoutAutoHideKeepsThePanel()
+    {
+        m_delegate->windowDidResignKey();
+        QVERIFY(m_delegate->window()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestAppDelegate)
+#include "tst_AppDelegate_x11.moc"
