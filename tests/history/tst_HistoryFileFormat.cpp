@@ -1,4 +1,5 @@
 #include "history/HistoryFileFormat.h"
+#include "support/TestEnvironment.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -78,6 +79,8 @@ class TestHistoryFileFormat : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnvironment::isolate(); }
+
     void writesTheExactForm_data()
     {
         QTest::addColumn<HistoryItems>("items");
