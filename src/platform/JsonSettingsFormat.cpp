@@ -1,6 +1,7 @@
 #include "platform/JsonSettingsFormat.h"
 
-#include <QDateTime>
+#include "platform/DamagedFile.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,9 +51,8 @@ bool setAsideIfDamaged(const QString &filePath)
     file.close();
     if (readable)
         return false;
-    const QString aside = filePath + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const bool moved = QFile::rename(filePath, aside);
+    const QString aside = DamagedFile::setAside(filePath);
+    const bool moved = !aside.isEmpty();
     std::printf("Settings file %s could not be read; %s and started with empty settings.\n",
                 qPrintable(filePath),
                 moved ? qPrintable(QStringLiteral("kept it as ") + aside)

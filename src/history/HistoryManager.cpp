@@ -1,0 +1,218 @@
+#include "history/HistoryManager.h"
+
+#include "history/HistoryFileFormat.h"
+#include "platform/DamagedFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// Runs on the writer thread with a snapshot of its own; the store's list is never touched here.
+void writeSnapshot(const HistoryItems &snapshot, const QString &path)
+{
+    QString error;
+    if (const std::optional<QByteArray> data = HistoryFileFormat::encode(snapshot, &error)) {
+        // QSaveFile writes beside the file and renames over it, so an interrupted write leaves
+        // the previous list whole.
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(*data) == data->size() && file.commit())
+            return;
+        error = file.errorString();
+    }
+    printLine(QStringLiteral("Failed to save history: ") + error);
+}
+
+} // namespace
+
+HistoryManager &HistoryManager::shared()
+{
+    static HistoryManager *instance
+        = new HistoryManager(defaultFileURL(), QCoreApplication::instance());
+    return *instance;
+}
+
+QUrl HistoryManager::defaultFileURL()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return QUrl::fromLocalFile(base + QStringLiteral("/Lumivane/history.json"));
+}
+
+HistoryManager::HistoryManager(const QUrl &fileURL, QObject *parent)
+    : QObject(parent)
+    , m_fileURL(fileURL)
+    , m_persistenceQueue(std::make_unique<QThreadPool>())
+{
+    m_persistenceQueue->setObjectName(QStringLiteral("com.qorvel.lumivane.historyPersistence"));
+    m_persistenceQueue->setMaxThreadCount(1);
+    // A failure here shows later, as the writes fail and say so.
+    QDir().mkpath(QFileInfo(m_fileURL.toLocalFile()).absolutePath());
+    if (auto *app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this,
+                [this] { waitForPendingWrites(quitWriteTimeoutMs); });
+    }
+    load();
+}
+
+HistoryManager::~HistoryManager()
+{
+    // A write stuck on a dead file system must not hold the quit forever: its pool is left to
+    // the end of the process (the writes hold no reference to the store).
+    if (!waitForPendingWrites(quitWriteTimeoutMs))
+        m_persistenceQueue.release();
+}
+
+void HistoryManager::add(const QString &source, const QString &translation)
+{
+    if (!m_history.isEmpty() && m_history.first().originalText == source
+        && m_history.first().translatedText == translation)
+        return;
+    HistoryItem item;
+    item.originalText = source;
+    item.translatedText = translation;
+    item.timestamp = HistoryItem::currentTimestamp();
+    QMetaObject::invokeMethod(
+        this,
+        [this, item] {
+            change([&] { m_history.prepend(item); });
+            trimToMaxItems();
+            save();
+        },
+        Qt::QueuedConnection);
+}
+
+void HistoryManager::toggleStar(const QUuid &id)
+{
+    const auto found = std::find_if(m_history.begin(), m_history.end(),
+                                    [&](const HistoryItem &item) { return item.id == id; });
+    if (found == m_history.end())
+        return;
+    const qsizetype index = found - m_history.begin();
+    change([&] { m_history[index].isStarred = !m_history[index].isStarred; });
+    save();
+}
+
+std::optional<HistoryItem> HistoryManager::remove(const QUuid &id)
+{
+    const auto found = std::find_if(m_history.cbegin(), m_history.cend(),
+                                    [&](const HistoryItem &item) { return item.id == id; });
+    if (found == m_history.cend())
+        return std::nullopt;
+    const qsizetype index = found - m_history.cbegin();
+    HistoryItem removed;
+    change([&] { removed = m_history.takeAt(index); });
+    save();
+    return removed;
+}
+
+HistoryItems HistoryManager::clearUnstarred()
+{
+    HistoryItems removed;
+    std::copy_if(m_history.cbegin(), m_history.cend(), std::back_inserter(removed),
+                 [](const HistoryItem &item) { return !item.isStarred; });
+    if (removed.isEmpty())
+        return removed;
+    change([&] { m_history.removeIf([](const HistoryItem &item) { return !item.isStarred; }); });
+    save();
+    return removed;
+}
+
+void HistoryManager::restore(const HistoryItems &items)
+{
+    if (items.isEmpty())
+        return;
+    QSet<QUuid> present;
+    for (const HistoryItem &item : std::as_const(m_history))
+        present.insert(item.id);
+    change([&] {
+        for (const HistoryItem &item : items) {
+            if (!present.contains(item.id))
+                m_history.append(item);
+        }
+        std::stable_sort(
+            m_history.begin(), m_history.end(),
+            [](const HistoryItem &a, const HistoryItem &b) { return a.timestamp > b.timestamp; });
+    });
+    trimToMaxItems();
+    save();
+}
+
+void HistoryManager::trimToMaxItems()
+{
+    if (m_history.size() <= maxItems)
+        return;
+    qsizetype toRemove = m_history.size() - maxItems;
+    // Oldest first; starred entries are passed over, so the list may stay above maxItems.
+    for (qsizetype index = m_history.size() - 1; index >= 0 && toRemove > 0; --index) {
+        if (!m_history.at(index).isStarred) {
+            change([&] { m_history.removeAt(index); });
+            --toRemove;
+        }
+    }
+}
+
+void HistoryManager::save()
+{
+    if (m_keepsUnreadableFile) {
+        printLine(QStringLiteral("Failed to save history: ") + m_fileURL.toLocalFile()
+                  + QStringLiteral(" holds an unreadable history that could not be moved aside; "
+                                   "it is left as it is."));
+        return;
+    }
+    m_persistenceQueue->start(
+        [snapshot = m_history, path = m_fileURL.toLocalFile()] { writeSnapshot(snapshot, path); });
+}
+
+bool HistoryManager::waitForPendingWrites(int timeoutMs)
+{
+    return m_persistenceQueue->waitForDone(timeoutMs);
+}
+
+void HistoryManager::load()
+{
+    const QString path = m_fileURL.toLocalFile();
+    if (!QFileInfo::exists(path))
+        return;
+    QString error;
+    std::optional<HistoryItems> items;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        items = HistoryFileFormat::decode(file.readAll(), &error);
+    else
+        error = file.errorString();
+    file.close();
+    if (!items) {
+        printLine(QStringLiteral("Failed to load history: ") + error);
+        // The next save would replace the file; what it holds may still be recoverable.
+        const QString aside = DamagedFile::setAside(path);
+        m_keepsUnreadableFile = aside.isEmpty();
+        printLine(m_keepsUnreadableFile
+                      ? QStringLiteral("The unreadable history file %1 could not be moved aside; "
+                                       "history is kept in memory only.")
+                            .arg(path)
+                      : QStringLiteral("Kept the unreadable history file as %1; the history "
+                                       "starts empty.")
+                            .arg(aside));
+        return;
+    }
+    // Like every change, the loaded list arrives through the main thread's queue.
+    QMetaObject::invokeMethod(
+        this, [this, loaded = std::move(*items)] { change([&] { m_history = loaded; }); },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "history/HistoryItem.h"
+
+#include <QObject>
+#include <QThreadPool>
+#include <QUrl>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+// The translation history: entries newest first, owned by the main thread, written to
+// history.json after every change. Each write encodes a snapshot taken at the change and runs
+// on one writer thread, in the order of the changes, replacing the file atomically. Observers
+// hear historyWillChange before and historyChanged after every single change.
+class HistoryManager : public QObject
+{
+    Q_OBJECT
+public:
+    // The size above which trimToMaxItems drops unstarred entries.
+    static constexpr int maxItems = 1000;
+    // How long the quit waits for writes still queued, so the last change reaches the disk.
+    static constexpr int quitWriteTimeoutMs = 3000;
+
+    // The program's store on defaultFileURL(), created (and loaded) at first use on the main
+    // thread and parented to the application.
+    static HistoryManager &shared();
+    // $XDG_DATA_HOME/Lumivane/history.json (~/.local/share when unset).
+    static QUrl defaultFileURL();
+
+    // A store on the given file, loaded at once; its folder is created when missing.
+    explicit HistoryManager(const QUrl &fileURL, QObject *parent = nullptr);
+    // Waits for queued writes as the quit does, at most quitWriteTimeoutMs.
+    ~HistoryManager() override;
+
+    const HistoryItems &history() const { return m_history; }
+    QUrl fileURL() const { return m_fileURL; }
+
+    // Stores a new entry unless it repeats the newest one; the entry is inserted by a queued
+    // call, so an entry still queued is not yet seen by the repeat check.
+    void add(const QString &source, const QString &translation);
+    void toggleStar(const QUuid &id);
+    std::optional<HistoryItem> remove(const QUuid &id);
+    // Removes every unstarred entry; returns them in list order.
+    HistoryItems clearUnstarred();
+    // Puts entries back (undo of remove and clearUnstarred) at the place their time gives.
+    void restore(const HistoryItems &items);
+    void trimToMaxItems();
+    void save();
+    // Blocks until every write scheduled so far has finished, or the time is up (false).
+    bool waitForPendingWrites(int timeoutMs);
+
+signals:
+    void historyWillChange();
+    void historyChanged();
+
+private:
+    void load();
+    template<typename Mutation> void change(Mutation &&mutation)
+    {
+        emit historyWillChange();
+        mutation();
+        emit historyChanged();
+    }
+
+    HistoryItems m_history;
+    const QUrl m_fileURL;
+    // Set when an unreadable file could not be moved aside: writing would replace it.
+    bool m_keepsUnreadableFile = false;
+    // One thread, so the writes run one at a time in the order they were scheduled.
+    std::unique_ptr<QThreadPool> m_persistenceQueue;
+};

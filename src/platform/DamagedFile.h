@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// A file the program cannot read is never replaced by the next write: it is renamed to
+// "<name>.damaged-<local time>" first, so the user can still recover what it held.
+namespace DamagedFile {
+// Returns the new path, or an empty string when the rename failed.
+QString setAside(const QString &filePath);
+} // namespace DamagedFile
