@@ -29,6 +29,7 @@ HttpReply replyOf(QNetworkReply *reply)
         const bool timedOut = reply->error() == QNetworkReply::TimeoutError
             || (reply->error() == QNetworkReply::OperationCanceledError && !cancelled);
         result.transportError = HttpExchange::transportError(reply->error(), timedOut);
+        return result;
     }
     result.body = reply->readAll();
     return result;
@@ -39,10 +40,8 @@ namespace HttpExchange {
 
 QNetworkAccessManager &sharedManager()
 {
-    static QNetworkAccessManager *manager = [] {
-        auto *created = new QNetworkAccessManager(QCoreApplication::instance());
-        return created;
-    }();
+    static QNetworkAccessManager *manager
+        = new QNetworkAccessManager(QCoreApplication::instance());
     return *manager;
 }
 
