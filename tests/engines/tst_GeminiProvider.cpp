@@ -62,7 +62,8 @@ private slots:
                  batchSystemPrompt("ja"));
         QCOMPARE(body["contents"].toArray().size(), 1);
         QCOMPARE(body["contents"][0]["parts"][0]["text"].toString(),
-                 QStringLiteral("[{\"id\":0,\"text\":\"Hello \\\"you\\\"\"},{\"id\":1,\"text\":\"b\"}]"));
+                 QStringLiteral(
+                     "[{\"id\":0,\"text\":\"Hello \\\"you\\\"\"},{\"id\":1,\"text\":\"b\"}]"));
         const QJsonObject config {{"temperature", 0.1},
                                   {"maxOutputTokens", 8192},
                                   {"responseMimeType", "application/json"}};
