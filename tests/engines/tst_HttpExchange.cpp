@@ -3,6 +3,7 @@
 #include "engines/PostJSON.h"
 #include "engines/ServiceEndpoints.h"
 #include "engines/TranslationProviderError.h"
+#include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 #include "support/CompletionRecorder.h"
 #include "support/RemoteServiceFixture.h"
@@ -164,6 +165,32 @@ private slots:
             = HttpExchange::transportError(QNetworkReply::NetworkError(code), timedOut);
         QCOMPARE(error.description, localizedString(key));
         QCOMPARE(error.domain, QStringLiteral("QNetworkReply"));
+    }
+
+    void transportTextsSpeakTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zh-Hant") << "zh-Hant"
+                                 << "連線逾時";
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "连接超时";
+        QTest::newRow("en") << "en"
+                            << "The connection timed out";
+        QTest::newRow("ja") << "ja"
+                            << "接続がタイムアウトしました";
+        QTest::newRow("ko") << "ko"
+                            << "연결 시간이 초과되었습니다";
+    }
+    void transportTextsSpeakTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        LocalizationManager::shared().setLanguage(language);
+        const QString description
+            = HttpExchange::transportError(QNetworkReply::TimeoutError, true).description;
+        LocalizationManager::shared().setLanguage("system");
+        QCOMPARE(description, expected);
     }
 
     void theRealHostsAreHTTPS()
