@@ -193,7 +193,6 @@ private slots:
         QCOMPARE(fixture.server().requestCount(), 0);
     }
 
-    // Waves: a request opens a new wave when it arrives after every earlier one has ended.
     void freePacing_data()
     {
         QTest::addColumn<int>("blockCount");
@@ -222,17 +221,13 @@ private slots:
         const auto &requests = fixture.server().requests();
         QCOMPARE(requests.size(), requestCount);
         QVERIFY(fixture.server().maxInFlight() <= chunksPerWave);
-        QList<QList<Request>> waves;
-        double lastEnded = -1;
-        for (const Request &request : requests) {
-            if (waves.isEmpty() || request.arrivedMs >= lastEnded) {
-                if (!waves.isEmpty())
-                    QVERIFY2(request.arrivedMs - lastEnded >= pauseBetweenWavesMs,
-                             qPrintable(QString::number(request.arrivedMs - lastEnded)));
-                waves.append(QList<Request>());
-            }
-            waves.last().append(request);
-            lastEnded = std::max(lastEnded, request.endedMs);
+        const QList<QList<Request>> waves = fixture.server().waves();
+        for (qsizetype w = 1; w < waves.size(); ++w) {
+            double previousEnded = 0;
+            for (const Request &request : waves[w - 1])
+                previousEnded = std::max(previousEnded, request.endedMs);
+            const double gap = waves[w].first().arrivedMs - previousEnded;
+            QVERIFY2(gap >= pauseBetweenWavesMs, qPrintable(QString::number(gap)));
         }
         QCOMPARE(waves.size(), waveCount);
         for (qsizetype w = 0; w < waves.size(); ++w) {

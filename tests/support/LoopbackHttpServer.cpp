@@ -57,6 +57,8 @@ LoopbackHttpServer::LoopbackHttpServer(QObject *parent)
     m_server->listen(QHostAddress::LocalHost, 0);
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            // Answers go out at once instead of waiting for the client's delayed acknowledgement.
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             m_connections.insert(socket, new Connection);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -83,6 +85,19 @@ QString LoopbackHttpServer::baseUrl() const
 void LoopbackHttpServer::answerAll(const Response &response)
 {
     m_script = [response](const Request &) { return response; };
+}
+
+QList<QList<LoopbackHttpServer::Request>> LoopbackHttpServer::waves() const
+{
+    QList<QList<Request>> result;
+    double lastEnded = -1;
+    for (const Request &request : m_requests) {
+        if (result.isEmpty() || request.arrivedMs >= lastEnded)
+            result.append(QList<Request>());
+        result.last().append(request);
+        lastEnded = std::max(lastEnded, request.endedMs);
+    }
+    return result;
 }
 
 void LoopbackHttpServer::clearRecords()

@@ -65,6 +65,9 @@ public:
     int requestCount() const { return int(m_requests.size()); }
     int inFlight() const { return m_inFlight; }
     int maxInFlight() const { return m_maxInFlight; }
+    // The requests grouped in waves: a request opens a new wave when it arrives after every
+    // earlier one has ended.
+    QList<QList<Request>> waves() const;
     // Forgets the recorded requests and the in-flight peak.
     void clearRecords();
 
