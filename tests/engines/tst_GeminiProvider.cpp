@@ -2,6 +2,7 @@
 #include "engines/EngineTasks.h"
 #include "engines/GeminiProvider.h"
 #include "engines/HttpExchange.h"
+#include "engines/ServiceEndpoints.h"
 #include "engines/TranslationProviderError.h"
 #include "localization/LocalizedString.h"
 #include "support/CompletionRecorder.h"
@@ -213,6 +214,15 @@ private slots:
         sendGeminiSingleRequest("apple", "I", "k", [&outcome](QString text) { outcome = text; });
         QTRY_VERIFY(outcome);
         QCOMPARE(*outcome, expected);
+    }
+
+    void anUnusableAddressFailsTheSingleRequestAtOnce()
+    {
+        ServiceEndpoints::setForTesting(ServiceEndpoints::allAt("not an address"));
+        QString outcome;
+        sendGeminiSingleRequest("apple", "I", "k", [&outcome](QString text) { outcome = text; });
+        ServiceEndpoints::setForTesting(ServiceEndpoints::production());
+        QCOMPARE(outcome, localizedString("❌ 網路請求準備失敗"));
     }
 
     void singleTimeOutIsANetworkErrorText()
