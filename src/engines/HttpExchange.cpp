@@ -40,8 +40,7 @@ namespace HttpExchange {
 
 QNetworkAccessManager &sharedManager()
 {
-    static QNetworkAccessManager *manager
-        = new QNetworkAccessManager(QCoreApplication::instance());
+    static QNetworkAccessManager *manager = new QNetworkAccessManager(QCoreApplication::instance());
     return *manager;
 }
 
@@ -50,6 +49,9 @@ QNetworkReply *send(QNetworkRequest request, const QByteArray &verb, const QByte
                     std::function<void(const HttpReply &)> handler)
 {
     request.setTransferTimeout(int(timeoutOverride().value_or(inactivityTimeout).count()));
+    // A redirect would carry the key headers to wherever it points: report it instead.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = verb == "GET" ? sharedManager().get(request)
                                          : sharedManager().sendCustomRequest(request, verb, body);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, handler = std::move(handler)] {

@@ -111,6 +111,25 @@ private slots:
         }
     }
 
+    // Following a redirect would hand the key headers to another host.
+    void aRedirectIsReportedNotFollowed()
+    {
+        RemoteServiceFixture fixture;
+        LoopbackHttpServer elsewhere;
+        elsewhere.answerAll(Response::text("{}"));
+        Response redirect = Response::text("", 307);
+        redirect.headers.append({"Location", (elsewhere.baseUrl() + "/steal").toUtf8()});
+        fixture.server().answerAll(redirect);
+        CompletionRecorder<QByteArray> recorder;
+        postJSON(QUrl(fixture.server().baseUrl() + "/x"), {{"x-api-key", "K"}},
+                 QJsonDocument(QJsonObject()), "P", recorder.completion());
+        QVERIFY(recorder.wait());
+        QTest::qWait(100);
+        QCOMPARE(elsewhere.requestCount(), 0);
+        QCOMPARE(*recorder.error(),
+                 TranslationProviderError::requestFailed("P", 307, "").toAppError());
+    }
+
     void aHangingServerEndsInOneTimeOut()
     {
         RemoteServiceFixture fixture;

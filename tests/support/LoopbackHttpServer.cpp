@@ -189,8 +189,10 @@ void LoopbackHttpServer::readFrom(QTcpSocket *socket)
                 return;
             QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
                 + reasonPhrase(response.status) + "\r\nContent-Type: " + response.contentType
-                + "\r\nContent-Length: " + QByteArray::number(response.body.size())
-                + "\r\nConnection: keep-alive\r\n\r\n" + response.body;
+                + "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+            for (const auto &[name, value] : response.headers)
+                bytes += name + ": " + value + "\r\n";
+            bytes += "Connection: keep-alive\r\n\r\n" + response.body;
             guarded->write(bytes);
             open->openRequest = -1;
             finishRequest(index, false);

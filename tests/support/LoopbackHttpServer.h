@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -44,6 +45,7 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        QList<QPair<QByteArray, QByteArray>> headers; // further response headers
         int delayMs = 0;
         bool hang = false; // never answer; the client has to give up
 
