@@ -151,6 +151,17 @@ private slots:
         QCOMPARE(recorder.error()->domain, QStringLiteral("QJsonParseError"));
     }
 
+    // DeepL refuses a request without texts, so none is sent.
+    void noBlocksSendNothing()
+    {
+        RemoteServiceFixture fixture;
+        CompletionRecorder<QStringList> recorder;
+        DeepLProvider::translateWithDeepL({}, "k", "en", recorder.completion());
+        QVERIFY(recorder.wait());
+        QCOMPARE(*recorder.value(), QStringList());
+        QCOMPARE(fixture.server().requestCount(), 0);
+    }
+
     void longListsGoInSequentialBatchesOf50()
     {
         RemoteServiceFixture fixture;
