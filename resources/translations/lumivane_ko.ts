@@ -19,5 +19,81 @@
         <source>翻譯歷史紀錄</source>
         <translation>번역 기록</translation>
     </message>
+    <message>
+        <source>連線逾時</source>
+        <translation>연결 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>要求已取消</source>
+        <translation>요청이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>找不到伺服器</source>
+        <translation>서버를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>無法連線到伺服器</source>
+        <translation>서버에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>無法建立安全連線</source>
+        <translation>보안 연결을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>網路錯誤（代碼 %d）</source>
+        <translation>네트워크 오류(코드 %d)</translation>
+    </message>
+    <message>
+        <source>資料的格式不正確，因此無法讀取。</source>
+        <translation>데이터의 형식이 올바르지 않아 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>請檢查 API Key、模型名稱與服務設定</source>
+        <translation>API 키, 모델 이름과 서비스 설정을 확인하세요</translation>
+    </message>
+    <message>
+        <source>DeepL API URL 無效</source>
+        <translation>DeepL API URL이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Google Cloud API URL 無效</source>
+        <translation>Google Cloud API URL이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Microsoft Translator API URL 無效</source>
+        <translation>Microsoft Translator API URL이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>OpenAI API URL 無效</source>
+        <translation>OpenAI API URL이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Claude API URL 無效</source>
+        <translation>Claude API URL이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>相容 API URL 無效</source>
+        <translation>호환 API URL이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>相容 API URL 必須使用 HTTPS；本機 localhost 可使用 HTTP</source>
+        <translation>호환 API URL은 HTTPS를 사용해야 합니다. 로컬 localhost에서는 HTTP를 사용할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>❌ 網路請求準備失敗</source>
+        <translation>❌ 네트워크 요청을 준비하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>❌ 網路錯誤：%@</source>
+        <translation>❌ 네트워크 오류: %@</translation>
+    </message>
+    <message>
+        <source>❌ Gemini API 錯誤 %d：%@</source>
+        <translation>❌ Gemini API 오류 %d: %@</translation>
+    </message>
+    <message>
+        <source>❌ API 回應格式錯誤或金鑰無效</source>
+        <translation>❌ API 응답 형식이 잘못되었거나 키가 올바르지 않습니다</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,81 @@
         <source>翻譯歷史紀錄</source>
         <translation>翻译历史记录</translation>
     </message>
+    <message>
+        <source>連線逾時</source>
+        <translation>连接超时</translation>
+    </message>
+    <message>
+        <source>要求已取消</source>
+        <translation>请求已取消</translation>
+    </message>
+    <message>
+        <source>找不到伺服器</source>
+        <translation>找不到服务器</translation>
+    </message>
+    <message>
+        <source>無法連線到伺服器</source>
+        <translation>无法连接到服务器</translation>
+    </message>
+    <message>
+        <source>無法建立安全連線</source>
+        <translation>无法建立安全连接</translation>
+    </message>
+    <message>
+        <source>網路錯誤（代碼 %d）</source>
+        <translation>网络错误（代码 %d）</translation>
+    </message>
+    <message>
+        <source>資料的格式不正確，因此無法讀取。</source>
+        <translation>数据格式不正确，因此无法读取。</translation>
+    </message>
+    <message>
+        <source>請檢查 API Key、模型名稱與服務設定</source>
+        <translation>请检查 API Key、模型名称与服务设置</translation>
+    </message>
+    <message>
+        <source>DeepL API URL 無效</source>
+        <translation>DeepL API URL 无效</translation>
+    </message>
+    <message>
+        <source>Google Cloud API URL 無效</source>
+        <translation>Google Cloud API URL 无效</translation>
+    </message>
+    <message>
+        <source>Microsoft Translator API URL 無效</source>
+        <translation>Microsoft Translator API URL 无效</translation>
+    </message>
+    <message>
+        <source>OpenAI API URL 無效</source>
+        <translation>OpenAI API URL 无效</translation>
+    </message>
+    <message>
+        <source>Claude API URL 無效</source>
+        <translation>Claude API URL 无效</translation>
+    </message>
+    <message>
+        <source>相容 API URL 無效</source>
+        <translation>兼容 API URL 无效</translation>
+    </message>
+    <message>
+        <source>相容 API URL 必須使用 HTTPS；本機 localhost 可使用 HTTP</source>
+        <translation>兼容 API URL 必须使用 HTTPS；本机 localhost 可使用 HTTP</translation>
+    </message>
+    <message>
+        <source>❌ 網路請求準備失敗</source>
+        <translation>❌ 网络请求准备失败</translation>
+    </message>
+    <message>
+        <source>❌ 網路錯誤：%@</source>
+        <translation>❌ 网络错误：%@</translation>
+    </message>
+    <message>
+        <source>❌ Gemini API 錯誤 %d：%@</source>
+        <translation>❌ Gemini API 错误 %d：%@</translation>
+    </message>
+    <message>
+        <source>❌ API 回應格式錯誤或金鑰無效</source>
+        <translation>❌ API 响应格式错误或密钥无效</translation>
+    </message>
 </context>
 </TS>

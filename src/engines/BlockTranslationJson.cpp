@@ -1,0 +1,43 @@
+#include "engines/BlockTranslationJson.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace BlockTranslationJson {
+
+QString input(const TextBlocks &blocks)
+{
+    QJsonArray array;
+    for (qsizetype i = 0; i < blocks.size(); ++i)
+        array.append(
+            QJsonObject {{QStringLiteral("id"), i}, {QStringLiteral("text"), blocks[i].text}});
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QString withoutCodeFences(const QString &answer)
+{
+    QString text = answer.trimmed();
+    text.remove(QStringLiteral("```json"));
+    text.remove(QStringLiteral("```"));
+    return text.trimmed();
+}
+
+QStringList translationsById(const QJsonArray &entries, const TextBlocks &blocks)
+{
+    QHash<qint64, QString> byId;
+    for (const QJsonValue &entry : entries) {
+        const QJsonValue id = entry.toObject().value(QLatin1String("id"));
+        const QJsonValue text = entry.toObject().value(QLatin1String("text"));
+        if (id.isDouble() && std::floor(id.toDouble()) == id.toDouble() && text.isString())
+            byId.insert(qint64(id.toDouble()), text.toString());
+    }
+    QStringList results;
+    for (qsizetype i = 0; i < blocks.size(); ++i)
+        results.append(byId.value(i, blocks[i].text));
+    return results;
+}
+
+} // namespace BlockTranslationJson

@@ -1,0 +1,110 @@
+#include "engines/HttpExchange.h"
+
+#include "localization/LocalizedString.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+
+namespace {
+const char *const cancelledProperty = "lumivaneCancelled";
+
+std::optional<std::chrono::milliseconds> &timeoutOverride()
+{
+    static std::optional<std::chrono::milliseconds> timeout;
+    return timeout;
+}
+
+HttpReply replyOf(QNetworkReply *reply)
+{
+    HttpReply result;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        result.status = status.toInt();
+        result.body = reply->readAll();
+        return result;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        const bool cancelled = reply->property(cancelledProperty).toBool();
+        // The inactivity time-out aborts the reply; only our own abort is a cancellation.
+        const bool timedOut = reply->error() == QNetworkReply::TimeoutError
+            || (reply->error() == QNetworkReply::OperationCanceledError && !cancelled);
+        result.transportError = HttpExchange::transportError(reply->error(), timedOut);
+        return result;
+    }
+    result.body = reply->readAll();
+    return result;
+}
+} // namespace
+
+namespace HttpExchange {
+
+QNetworkAccessManager &sharedManager()
+{
+    static QNetworkAccessManager *manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
+
+QNetworkReply *send(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
+                    std::chrono::milliseconds inactivityTimeout,
+                    std::function<void(const HttpReply &)> handler)
+{
+    request.setTransferTimeout(int(timeoutOverride().value_or(inactivityTimeout).count()));
+    // A redirect would carry the key headers to wherever it points: report it instead.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *reply = verb == "GET" ? sharedManager().get(request)
+                                         : sharedManager().sendCustomRequest(request, verb, body);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, handler = std::move(handler)] {
+        reply->deleteLater();
+        handler(replyOf(reply));
+    });
+    return reply;
+}
+
+void cancel(QNetworkReply *reply)
+{
+    if (!reply || reply->isFinished())
+        return;
+    reply->setProperty(cancelledProperty, true);
+    reply->abort();
+}
+
+AppError transportError(QNetworkReply::NetworkError code, bool timedOut)
+{
+    const QString domain = QStringLiteral("QNetworkReply");
+    if (timedOut)
+        return {domain, QNetworkReply::TimeoutError, localizedString(QStringLiteral("連線逾時"))};
+    QString description;
+    switch (code) {
+    case QNetworkReply::OperationCanceledError:
+        description = localizedString(QStringLiteral("要求已取消"));
+        break;
+    case QNetworkReply::HostNotFoundError:
+        description = localizedString(QStringLiteral("找不到伺服器"));
+        break;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        description = localizedString(QStringLiteral("無法連線到伺服器"));
+        break;
+    case QNetworkReply::SslHandshakeFailedError:
+        description = localizedString(QStringLiteral("無法建立安全連線"));
+        break;
+    default:
+        description = localizedFormat(QStringLiteral("網路錯誤（代碼 %d）"), {int(code)});
+        break;
+    }
+    return {domain, int(code), description};
+}
+
+void setTimeoutForTesting(std::optional<std::chrono::milliseconds> timeout)
+{
+    timeoutOverride() = timeout;
+}
+
+} // namespace HttpExchange

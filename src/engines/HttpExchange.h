@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engines/AppError.h"
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// What came back for one request: an HTTP status and body, or a transport error when no HTTP
+// reply arrived (a reply with an error status is still an HTTP reply).
+struct HttpReply
+{
+    std::optional<int> status;
+    QByteArray body;
+    std::optional<AppError> transportError;
+};
+
+// Inactivity time-outs: a request fails when nothing moves on its connection for this long.
+namespace RequestTimeouts {
+using namespace std::chrono_literals;
+inline constexpr std::chrono::milliseconds postJSON = 45s; // DeepL and the language models
+inline constexpr std::chrono::milliseconds googleFree = 15s;
+inline constexpr std::chrono::milliseconds googleCloud = 20s;
+inline constexpr std::chrono::milliseconds microsoftTranslator = 20s;
+inline constexpr std::chrono::milliseconds gemini = 30s;
+} // namespace RequestTimeouts
+
+// All remote requests go through one network manager on the main thread.
+namespace HttpExchange {
+QNetworkAccessManager &sharedManager();
+
+// Sends the request; the handler runs once, on the main thread, after this returns.
+QNetworkReply *send(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
+                    std::chrono::milliseconds inactivityTimeout,
+                    std::function<void(const HttpReply &)> handler);
+// Aborts a request this program no longer needs; its handler gets the cancellation error.
+void cancel(QNetworkReply *reply);
+
+// The error shown for a failed transfer. Its text never carries the request's URL, which can
+// hold user text.
+AppError transportError(QNetworkReply::NetworkError code, bool timedOut);
+
+// Replaces every time-out (tests use a short one); none restores the real ones.
+void setTimeoutForTesting(std::optional<std::chrono::milliseconds> timeout);
+} // namespace HttpExchange

@@ -1,0 +1,34 @@
+#include "engines/PostJSON.h"
+
+#include "engines/ApiErrorMessage.h"
+#include "engines/TranslationProviderError.h"
+
+std::optional<AppError> httpFailure(const HttpReply &reply, const QString &provider)
+{
+    if (reply.transportError)
+        return reply.transportError;
+    if (!reply.status)
+        return TranslationProviderError::invalidResponse(provider).toAppError();
+    if (*reply.status < 200 || *reply.status > 299)
+        return TranslationProviderError::requestFailed(provider, *reply.status,
+                                                       apiErrorMessage(reply.body))
+            .toAppError();
+    return std::nullopt;
+}
+
+void postJSON(const QUrl &url, const HeaderList &headers, const QJsonDocument &body,
+              const QString &provider, ResultCompletion<QByteArray> completion,
+              std::chrono::milliseconds timeout)
+{
+    QNetworkRequest request(url);
+    request.setRawHeader("Content-Type", "application/json");
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    HttpExchange::send(request, "POST", body.toJson(QJsonDocument::Compact), timeout,
+                       [provider, completion = std::move(completion)](const HttpReply &reply) {
+                           if (const auto failure = httpFailure(reply, provider))
+                               completion(std::nullopt, failure);
+                           else
+                               completion(reply.body, std::nullopt);
+                       });
+}
