@@ -1,28 +1,12 @@
 #include "platform/WindowManagerHints.h"
 
-#include <QGuiApplication>
+#include "platform/X11Connection.h"
+
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-
 namespace {
-xcb_connection_t *connection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
-}
+using X11Connection::atom;
+using X11Connection::connection;
 
 // _NET_WM_STATE is changed through a client message to the root window while mapped, and
 // through the property itself before the window is mapped.
@@ -34,7 +18,9 @@ void setState(QWidget *window, const char *stateName, bool on)
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t wmState = atom(c, "_NET_WM_STATE");
     const xcb_atom_t state = atom(c, stateName);
-    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_screen_t *screen = X11Connection::defaultScreen();
+    if (!screen)
+        return;
     if (window->isVisible()) {
         xcb_client_message_event_t event {};
         event.response_type = XCB_CLIENT_MESSAGE;
