@@ -19,5 +19,17 @@
         <source>翻譯歷史紀錄</source>
         <translation>Translation History</translation>
     </message>
+    <message>
+        <source>關閉</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>縮放</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>翻譯歷史紀錄</source>
         <translation>翻訳履歴</translation>
     </message>
+    <message>
+        <source>關閉</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>しまう</translation>
+    </message>
+    <message>
+        <source>縮放</source>
+        <translation>拡大/縮小</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>翻譯歷史紀錄</source>
         <translation>번역 기록</translation>
     </message>
+    <message>
+        <source>關閉</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>縮放</source>
+        <translation>확대/축소</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>翻譯歷史紀錄</source>
         <translation>翻译历史记录</translation>
     </message>
+    <message>
+        <source>關閉</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>縮放</source>
+        <translation>缩放</translation>
+    </message>
 </context>
 </TS>

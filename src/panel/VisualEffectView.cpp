@@ -19,7 +19,7 @@ MaterialLook lookOf(VisualEffectView::Material material)
 {
     switch (material) {
     case VisualEffectView::Material::hudWindow:
-        return {QColor(18, 20, 27, 158), QColor(30, 32, 40)};
+        return {QColor(16, 18, 26, 204), QColor(30, 32, 40)};
     case VisualEffectView::Material::popover:
         return {QColor(40, 42, 52, 190), QColor(48, 50, 60)};
     case VisualEffectView::Material::windowBackground:
