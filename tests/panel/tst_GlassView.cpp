@@ -9,11 +9,11 @@
 #include "panel/VisualEffectView.h"
 #include "platform/AccessibilityOptions.h"
 #include "platform/UserDefaults.h"
+#include "support/DesktopSettings.h"
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
@@ -78,19 +78,6 @@ struct Panel
     int translations = 0;
 };
 
-// The desktop's accessibility options live in GNOME's settings; the test session gives them a
-// private settings database, which only then may be changed.
-bool canChangeDesktopSettings()
-{
-    return !qEnvironmentVariableIsEmpty("LUMIVANE_TEST_SESSION_INNER")
-        && !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
-}
-
-void setDesktopSetting(const QString &schema, const QString &key, const QString &value)
-{
-    QProcess::execute(QStringLiteral("gsettings"), {QStringLiteral("set"), schema, key, value});
-}
-
 const QString a11ySchema = QStringLiteral("org.gnome.desktop.a11y.interface");
 const QString interfaceSchema = QStringLiteral("org.gnome.desktop.interface");
 } // namespace
@@ -103,11 +90,10 @@ private slots:
     void init() { TestEnvironment::clearSettings(); }
     void cleanup()
     {
-        if (!canChangeDesktopSettings())
+        if (!DesktopSettings::canChange())
             return;
-        setDesktopSetting(a11ySchema, QStringLiteral("high-contrast"), QStringLiteral("false"));
-        setDesktopSetting(interfaceSchema, QStringLiteral("enable-animations"),
-                          QStringLiteral("true"));
+        DesktopSettings::reset(a11ySchema, QStringLiteral("high-contrast"));
+        DesktopSettings::reset(interfaceSchema, QStringLiteral("enable-animations"));
         QTRY_VERIFY(!AccessibilityOptions::shared().reduceTransparency());
         QTRY_VERIFY(!AccessibilityOptions::shared().reduceMotion());
     }
@@ -255,7 +241,7 @@ private slots:
 
     void reduceTransparencyMakesTheGlassOpaque()
     {
-        if (!canChangeDesktopSettings())
+        if (!DesktopSettings::canChange())
             QSKIP("needs the test session's private settings database");
         store().set(SettingsKeys::glassOpacity, 0.5);
         GlassView glass;
@@ -263,7 +249,7 @@ private slots:
         QCOMPARE(effect->material(), VisualEffectView::Material::hudWindow);
         QVERIFY(!effect->isDrawnOpaque());
 
-        setDesktopSetting(a11ySchema, QStringLiteral("high-contrast"), QStringLiteral("true"));
+        DesktopSettings::set(a11ySchema, QStringLiteral("high-contrast"), QStringLiteral("true"));
         QTRY_COMPARE(effect->material(), VisualEffectView::Material::windowBackground);
         QCOMPARE(effect->blendingMode(), VisualEffectView::BlendingMode::withinWindow);
         QCOMPARE(effect->state(), VisualEffectView::State::inactive);
@@ -274,7 +260,7 @@ private slots:
         QTest::qWait(350);
         QCOMPARE(effect->alphaValue(), 1.0);
 
-        setDesktopSetting(a11ySchema, QStringLiteral("high-contrast"), QStringLiteral("false"));
+        DesktopSettings::set(a11ySchema, QStringLiteral("high-contrast"), QStringLiteral("false"));
         QTRY_COMPARE(effect->material(), VisualEffectView::Material::hudWindow);
         QCOMPARE(effect->blendingMode(), VisualEffectView::BlendingMode::behindWindow);
         QCOMPARE(effect->state(), VisualEffectView::State::active);
@@ -358,22 +344,22 @@ private slots:
 
     void reduceMotionStopsThePulse()
     {
-        if (!canChangeDesktopSettings())
+        if (!DesktopSettings::canChange())
             QSKIP("needs the test session's private settings database");
         GlassView glass;
         NeonBorderView *border = glass.neonBorderView();
         glass.setProcessing(true);
         QVERIFY(border->isPulsing());
-        setDesktopSetting(interfaceSchema, QStringLiteral("enable-animations"),
-                          QStringLiteral("false"));
+        DesktopSettings::set(interfaceSchema, QStringLiteral("enable-animations"),
+                             QStringLiteral("false"));
         QTRY_VERIFY(!border->isPulsing());
         QCOMPARE(border->presentedGlowOpacity(), 0.42);
         // Processing again shows the steady glow.
         glass.setProcessing(false);
         glass.setProcessing(true);
         QVERIFY(!border->isPulsing());
-        setDesktopSetting(interfaceSchema, QStringLiteral("enable-animations"),
-                          QStringLiteral("true"));
+        DesktopSettings::set(interfaceSchema, QStringLiteral("enable-animations"),
+                             QStringLiteral("true"));
         QTRY_VERIFY(border->isPulsing());
     }
 

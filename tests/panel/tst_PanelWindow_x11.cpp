@@ -1,10 +1,13 @@
+#include "app/NotificationCenter.h"
 #include "app/SettingsKeys.h"
 #include "panel/GlassView.h"
 #include "panel/NeonBorderView.h"
 #include "panel/PassThroughHostingView.h"
 #include "panel/TransparentWindow.h"
+#include "panel/VisualEffectView.h"
 #include "platform/Compositor.h"
 #include "platform/UserDefaults.h"
+#include "support/DesktopSettings.h"
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
@@ -277,33 +280,46 @@ private slots:
         const std::unique_ptr<QLabel> page = backdrop(shot.adjusted(20, 20, -20, -20));
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         Panel panel(panelFrame);
+        const auto save = [&](const QString &name) {
+            QTest::qWait(500);
+            const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(
+                0, shot.x(), shot.y(), shot.width(), shot.height());
+            return image.save(TestEnvironment::artifactsDir() + QLatin1Char('/') + name);
+        };
         movePointer(QPoint(5, 5));
-        QTest::qWait(300);
-        QScreen *screen = QGuiApplication::primaryScreen();
-        const QString dir = TestEnvironment::artifactsDir();
-        QVERIFY(screen->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
-                    .save(dir + QStringLiteral("/panel-without-compositor.png")));
+        QVERIFY(save(QStringLiteral("panel-without-compositor.png")));
 
         QProcess compositor;
         compositor.start(QStringLiteral("xcompmgr"), {});
         QVERIFY(compositor.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(Compositor::shared().isActive(), 10000);
-        panel.window->update();
-        QTest::qWait(500);
-        QVERIFY(screen->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
-                    .save(dir + QStringLiteral("/panel-with-compositor.png")));
+        QVERIFY(panel.window->mask().isEmpty());
+        QVERIFY(save(QStringLiteral("panel-with-compositor.png")));
+
+        WindowControlButton *zoom
+            = panel.window->standardWindowButton(WindowControlButton::Kind::zoom);
+        movePointer(zoom->mapToGlobal(zoom->rect().center()));
+        QVERIFY(save(QStringLiteral("panel-title-buttons-hovered.png")));
+        movePointer(QPoint(5, 5));
 
         UserDefaults::standard().set(SettingsKeys::neonBorderColor, QStringLiteral("blue"));
-        panel.glass->neonBorderView()->updateColor();
+        NotificationCenter::shared().post(Notifications::updateNeonBorder);
         panel.glass->setProcessing(true);
-        QTest::qWait(800);
-        QVERIFY(screen->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
-                    .save(dir + QStringLiteral("/panel-with-compositor-processing.png")));
+        QVERIFY(save(QStringLiteral("panel-with-compositor-processing.png")));
         panel.glass->setProcessing(false);
+
+        if (DesktopSettings::canChange()) {
+            const QString schema = QStringLiteral("org.gnome.desktop.a11y.interface");
+            DesktopSettings::set(schema, QStringLiteral("high-contrast"), QStringLiteral("true"));
+            QTRY_VERIFY(panel.glass->visualEffect()->isDrawnOpaque());
+            QVERIFY(save(QStringLiteral("panel-reduce-transparency.png")));
+            DesktopSettings::reset(schema, QStringLiteral("high-contrast"));
+        }
 
         compositor.terminate();
         compositor.waitForFinished(5000);
         QTRY_VERIFY_WITH_TIMEOUT(!Compositor::shared().isActive(), 10000);
+        QVERIFY(!panel.window->mask().isEmpty());
     }
 };
 
