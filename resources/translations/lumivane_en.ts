@@ -94,6 +94,16 @@
     <message>
         <source>❌ API 回應格式錯誤或金鑰無效</source>
         <translation>❌ The API response was malformed or the key is invalid</translation>
+        <source>關閉</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>縮放</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 </TS>

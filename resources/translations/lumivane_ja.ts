@@ -94,6 +94,16 @@
     <message>
         <source>❌ API 回應格式錯誤或金鑰無效</source>
         <translation>❌ API の応答形式が正しくないか、キーが無効です</translation>
+        <source>關閉</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>しまう</translation>
+    </message>
+    <message>
+        <source>縮放</source>
+        <translation>拡大/縮小</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,16 @@
     <message>
         <source>❌ API 回應格式錯誤或金鑰無效</source>
         <translation>❌ API 응답 형식이 잘못되었거나 키가 올바르지 않습니다</translation>
+        <source>關閉</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>縮放</source>
+        <translation>확대/축소</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,16 @@
     <message>
         <source>❌ API 回應格式錯誤或金鑰無效</source>
         <translation>❌ API 响应格式错误或密钥无效</translation>
+        <source>關閉</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>縮放</source>
+        <translation>缩放</translation>
     </message>
 </context>
 </TS>

@@ -1,16 +1,106 @@
 #include "panel/GlassView.h"
 
+#include "app/NotificationCenter.h"
+#include "app/SettingsKeys.h"
+#include "panel/ControlCapsuleView.h"
+#include "panel/NeonBorderView.h"
+#include "panel/TransparentWindow.h"
+#include "panel/VisualEffectView.h"
+#include "platform/AccessibilityOptions.h"
+#include "platform/UserDefaults.h"
+
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+
+namespace {
+// A press is a click while the pointer moved less than this and the window less than that.
+constexpr double clickPointerSlop = 8;
+constexpr double clickWindowSlop = 2;
+// The capsule's place: 16 points inside the trailing edge, 5 below the top.
+constexpr int capsuleTrailingInset = 16;
+constexpr int capsuleTopInset = 5;
+// The platform's default duration of an animated property change.
+constexpr int opacityAnimationMs = 250;
+
+double storedGlassOpacity()
+{
+    return Settings::glassOpacity(UserDefaults::standard());
+}
+} // namespace
 
 GlassView::GlassView(QWidget *parent)
     : QWidget(parent)
-{ }
+    , m_targetLanguageCode(Settings::targetLanguageCode(UserDefaults::standard()))
+{
+    setupView();
+    watchPanelWindow();
+}
 
 GlassView::~GlassView() = default;
+
+void GlassView::setupView()
+{
+    m_visualEffect = new VisualEffectView(this);
+    m_visualEffect->setGeometry(rect());
+    m_visualEffect->setCornerRadius(TransparentWindow::cornerRadius);
+    m_visualEffect->setMaterial(VisualEffectView::Material::hudWindow);
+    m_visualEffect->setBlendingMode(VisualEffectView::BlendingMode::behindWindow);
+    m_visualEffect->setState(VisualEffectView::State::active);
+    m_visualEffect->setAlphaValue(storedGlassOpacity());
+    m_opacityAnimation = new QPropertyAnimation(m_visualEffect, "alphaValue", this);
+    m_opacityAnimation->setDuration(opacityAnimationMs);
+
+    NotificationCenter::shared().addObserver(Notifications::updateGlassOpacity, this,
+                                             [this](const QVariant &) { updateGlassOpacity(); });
+    connect(&AccessibilityOptions::shared(), &AccessibilityOptions::displayOptionsChanged, this,
+            &GlassView::accessibilityDisplayOptionsChanged);
+
+    m_visualEffect->lower();
+    applyAccessibilityAppearance();
+
+    m_neonBorderView = new NeonBorderView(this);
+    m_neonBorderView->setGeometry(rect());
+
+    setupControlCapsule();
+}
+
+void GlassView::setupControlCapsule()
+{
+    auto *capsule = new ControlCapsuleView(this);
+    capsule->setHovering(m_isHovering);
+    capsule->setManual(Settings::isManualTriggerMode(UserDefaults::standard()));
+    capsule->setInputMode(false);
+    capsule->setProcessing(m_isProcessing);
+    capsule->setTargetLanguageCode(m_targetLanguageCode);
+    capsule->setTranslationActionState(m_translationActionState);
+    QPointer<GlassView> weakSelf(this);
+    capsule->onTranslateTapped = [weakSelf] {
+        if (weakSelf)
+            weakSelf->translateTapped();
+    };
+    capsule->onSettingsTapped = [weakSelf] {
+        if (weakSelf && weakSelf->onSettingsTapped)
+            weakSelf->onSettingsTapped();
+    };
+    m_controlCapsuleHosting = capsule;
+    capsule->raise();
+
+    // The layout keeps the capsule at its own size in the corner as both change.
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, capsuleTopInset, capsuleTrailingInset, 0);
+    layout->addWidget(capsule, 0, 0, Qt::AlignTop | Qt::AlignTrailing);
+}
 
 void GlassView::setProcessing(bool processing)
 {
     m_isProcessing = processing;
+    update();
+    m_neonBorderView->setProcessing(processing);
+    m_neonBorderView->updatePulseAnimation();
     refreshControlCapsule();
 }
 
@@ -19,7 +109,19 @@ void GlassView::setTranslationActionState(TranslationActionState state)
     m_translationActionState = state;
 }
 
-void GlassView::refreshControlCapsule() { }
+void GlassView::refreshControlCapsule()
+{
+    ControlCapsuleView *capsule = m_controlCapsuleHosting;
+    if (!capsule)
+        return;
+    const bool manual = Settings::isManualTriggerMode(UserDefaults::standard());
+    capsule->setHovering(m_isHovering);
+    capsule->setManual(manual);
+    capsule->setInputMode(m_isInputMode);
+    capsule->setProcessing(m_isProcessing);
+    capsule->setTargetLanguageCode(m_targetLanguageCode);
+    capsule->setTranslationActionState(m_translationActionState);
+}
 
 void GlassView::insertBelowCapsule(QWidget *view)
 {
@@ -38,9 +140,27 @@ void GlassView::clearOverlays()
     m_overlayViews.clear();
 }
 
-QList<QRectF> GlassView::windowControlExclusionRects(double) const
+QList<QRectF> GlassView::windowControlExclusionRects(double margin) const
 {
-    return {};
+    auto *panel = qobject_cast<TransparentWindow *>(window());
+    if (!panel)
+        return {};
+    QRectF united;
+    using Kind = WindowControlButton::Kind;
+    for (Kind kind : {Kind::close, Kind::minimize, Kind::zoom}) {
+        const WindowControlButton *button = panel->standardWindowButton(kind);
+        if (!button || button->isHidden() || !button->parentWidget())
+            continue;
+        const QPoint inWindow = button->mapTo(panel, QPoint(0, 0));
+        const QRectF frame(mapFrom(panel, inWindow), QSizeF(button->size()));
+        united = united.isNull() ? frame : united.united(frame);
+    }
+    if (united.isNull())
+        return {};
+    const QRectF grown = united.adjusted(-margin, -margin, margin, margin).intersected(rect());
+    if (grown.isEmpty())
+        return {};
+    return {grown};
 }
 
 void GlassView::dismissInitialHint() { }
@@ -50,6 +170,142 @@ void GlassView::translateTapped()
     dismissInitialHint();
     if (onTranslateTapped)
         onTranslateTapped();
+}
+
+void GlassView::updateGlassOpacity()
+{
+    m_opacityAnimation->stop();
+    if (AccessibilityOptions::shared().reduceTransparency()) {
+        m_visualEffect->setAlphaValue(1);
+        return;
+    }
+    m_opacityAnimation->setStartValue(m_visualEffect->alphaValue());
+    m_opacityAnimation->setEndValue(storedGlassOpacity());
+    m_opacityAnimation->start();
+}
+
+void GlassView::accessibilityDisplayOptionsChanged()
+{
+    applyAccessibilityAppearance();
+}
+
+void GlassView::applyAccessibilityAppearance()
+{
+    m_opacityAnimation->stop();
+    const bool reduceTransparency = AccessibilityOptions::shared().reduceTransparency();
+    using Effect = VisualEffectView;
+    m_visualEffect->setMaterial(reduceTransparency ? Effect::Material::windowBackground
+                                                   : Effect::Material::hudWindow);
+    m_visualEffect->setBlendingMode(reduceTransparency ? Effect::BlendingMode::withinWindow
+                                                       : Effect::BlendingMode::behindWindow);
+    m_visualEffect->setState(reduceTransparency ? Effect::State::inactive : Effect::State::active);
+    m_visualEffect->setAlphaValue(reduceTransparency ? 1.0 : storedGlassOpacity());
+}
+
+bool GlassView::beginPress(QMouseEvent *event, int clickCount)
+{
+    // The typed-input pane, a view outside the panel window and other buttons keep the
+    // platform's handling.
+    if (window() == this || m_isInputMode || event->button() != Qt::LeftButton)
+        return false;
+    m_press = Press {event->globalPosition(), window()->pos(), clickCount};
+    return true;
+}
+
+void GlassView::mousePressEvent(QMouseEvent *event)
+{
+    if (!beginPress(event, 1))
+        QWidget::mousePressEvent(event);
+}
+
+void GlassView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!beginPress(event, 2))
+        QWidget::mouseDoubleClickEvent(event);
+}
+
+void GlassView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_press || !(event->buttons() & Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    // The window follows the pointer while the button is held.
+    const QPointF travel = event->globalPosition() - m_press->pointerOrigin;
+    window()->move(m_press->windowOrigin + travel.toPoint());
+}
+
+void GlassView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_press || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const Press press = *m_press;
+    m_press.reset();
+    // Only where the press began and ended counts, not the way in between.
+    const double pointerTravel = QLineF(press.pointerOrigin, event->globalPosition()).length();
+    const double windowTravel = QLineF(press.windowOrigin, window()->pos()).length();
+    const int clickCountForGesture
+        = Settings::usesDoubleClickGesture(UserDefaults::standard()) ? 2 : 1;
+    if (pointerTravel < clickPointerSlop && windowTravel < clickWindowSlop
+        && press.clickCount == clickCountForGesture)
+        translateTapped();
+}
+
+bool GlassView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        watchPanelWindow();
+    return QWidget::event(event);
+}
+
+// Hover is tracked on the whole panel window: the pointer over the title-bar buttons, which lie
+// above this view, is still inside the panel.
+void GlassView::watchPanelWindow()
+{
+    if (m_watchedWindow == window())
+        return;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = window();
+    m_watchedWindow->installEventFilter(this);
+}
+
+bool GlassView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow) {
+        if (event->type() == QEvent::Enter)
+            setHovering(true);
+        else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide)
+            setHovering(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GlassView::setHovering(bool hovering)
+{
+    m_isHovering = hovering;
+    refreshControlCapsule();
+}
+
+void GlassView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_visualEffect->setGeometry(rect());
+    m_neonBorderView->setGeometry(rect());
+}
+
+void GlassView::paintEvent(QPaintEvent *)
+{
+    // The resize grip: one short diagonal stroke in the bottom-right corner.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(
+        QPen(QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.4f), 1.5, Qt::SolidLine, Qt::RoundCap));
+    const QRectF bounds(rect());
+    painter.drawLine(QPointF(bounds.right() - 6, bounds.bottom() - 6),
+                     QPointF(bounds.right() - 20, bounds.bottom() - 20));
 }
 
 QWidget *GlassView::showErrorCard(const QString &title, const QString &message, const QString &,

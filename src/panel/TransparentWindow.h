@@ -1,11 +1,19 @@
 #pragma once
 
+#include "panel/WindowControlButton.h"
+
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-// The floating panel window: frameless, translucent, above other windows. It reports what the
-// application delegate reacts to: a real move, the end of a resize, losing activation, closing.
+#include <array>
+
+// The floating panel window: frameless, translucent, above other windows and on every virtual
+// desktop. It draws its own close, minimize and zoom buttons at the top left, resizes from its
+// edges, hides on Escape and on its close button (it is never destroyed by either), and reports
+// what the application delegate reacts to: a real move, the end of a resize, losing activation,
+// hiding.
 class TransparentWindow : public QWidget
 {
     Q_OBJECT
@@ -14,6 +22,10 @@ public:
 
     void setContentView(QWidget *view);
     QWidget *contentView() const { return m_contentView; }
+    // Null once a button is gone; callers also check that it is shown.
+    WindowControlButton *standardWindowButton(WindowControlButton::Kind kind) const;
+
+    static constexpr double cornerRadius = 16;
 
 signals:
     void didMove();
@@ -29,10 +41,21 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setupWindowControls();
+    void updateAccessibleNames();
+    bool handleResizeEvent(QEvent *event);
+    Qt::Edges resizeEdgesAt(const QPoint &position) const;
+    void updateWindowShape();
+
     QWidget *m_contentView = nullptr;
+    QWidget *m_windowControls = nullptr;
+    std::array<QPointer<WindowControlButton>, 3> m_buttons;
     QTimer m_resizeSettleTimer;
     QPoint m_lastKnownPosition;
     bool m_placed = false;
+    bool m_watchesNativeWindow = false;
+    bool m_showsResizeCursor = false;
 };

@@ -1,0 +1,7 @@
+#include "panel/PassThroughContainerView.h"
+
+PassThroughContainerView::PassThroughContainerView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+// The application's own X11 connection, shared by the helpers that talk to the window manager.
+namespace X11Connection {
+// Null when the program does not run on an X11 display.
+xcb_connection_t *connection();
+// The screen the application's windows live on.
+xcb_screen_t *defaultScreen();
+int defaultScreenNumber();
+xcb_atom_t atom(xcb_connection_t *connection, const char *name);
+} // namespace X11Connection

@@ -1,0 +1,327 @@
+#include "app/NotificationCenter.h"
+#include "app/SettingsKeys.h"
+#include "panel/GlassView.h"
+#include "panel/NeonBorderView.h"
+#include "panel/PassThroughHostingView.h"
+#include "panel/TransparentWindow.h"
+#include "panel/VisualEffectView.h"
+#include "platform/Compositor.h"
+#include "platform/UserDefaults.h"
+#include "support/DesktopSettings.h"
+#include "support/TestEnvironment.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Real input through the X server's test extension, as a user's mouse and keyboard give it.
+void xdotool(const QStringList &arguments)
+{
+    run(QStringLiteral("xdotool"), arguments);
+}
+
+void movePointer(const QPoint &global)
+{
+    xdotool(
+        {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
+
+QString hexId(const QWidget *window)
+{
+    return QStringLiteral("0x%1").arg(window->winId(), 0, 16);
+}
+
+QString windowState(const QWidget *window)
+{
+    return run(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), hexId(window), QStringLiteral("_NET_WM_STATE")});
+}
+
+bool isViewable(const QWidget *window)
+{
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hexId(window)})
+        .contains(QLatin1String("IsViewable"));
+}
+
+// Sticky in the window manager's own terms: the state, or the desktop number "all".
+bool isOnEveryDesktop(const QWidget *window)
+{
+    const QString desktop
+        = run(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), hexId(window), QStringLiteral("_NET_WM_DESKTOP")});
+    return windowState(window).contains(QLatin1String("_NET_WM_STATE_STICKY"))
+        || desktop.contains(QLatin1String("= 4294967295"));
+}
+
+// The managed windows from bottom to top, as the window manager stacks them.
+QList<quint64> stackingOrder()
+{
+    const QString line
+        = run(QStringLiteral("xprop"),
+              {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<quint64> ids;
+    const qsizetype hash = line.indexOf(QLatin1Char('#'));
+    for (const QString &part : line.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids.append(part.trimmed().toULongLong(nullptr, 16));
+    return ids;
+}
+
+struct Panel
+{
+    explicit Panel(const QRect &frame = QRect(360, 260, 480, 280))
+        : window(std::make_unique<TransparentWindow>(frame))
+        , glass(new GlassView)
+    {
+        window->setContentView(glass);
+        glass->onTranslateTapped = [this] { ++translations; };
+        window->show();
+        window->raise();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // The window manager has placed the window once its position stops changing.
+        QTest::qWait(400);
+    }
+
+    QPoint global(const QPoint &inGlass) const { return glass->mapToGlobal(inGlass); }
+
+    std::unique_ptr<TransparentWindow> window;
+    GlassView *glass;
+    int translations = 0;
+};
+
+// A page of text with some colour, to lie beneath the panel in the screenshots.
+std::unique_ptr<QLabel> backdrop(const QRect &frame)
+{
+    auto page = std::make_unique<QLabel>();
+    page->setWindowFlag(Qt::FramelessWindowHint);
+    page->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    page->setMargin(36);
+    page->setWordWrap(true);
+    page->setStyleSheet(QStringLiteral(
+        "QLabel { color: #1d1d1f; font-size: 19px; background: qlineargradient(x1:0, y1:0, "
+        "x2:1, y2:1, stop:0 #fdfcfb, stop:0.55 #e2ebf0, stop:1 #f6d5c8); }"));
+    page->setText(QStringLiteral(
+        "<h1 style='color:#0b5cad'>Quarterly Field Notes</h1>"
+        "<p>The northern ridge trail reopened after the spring thaw. Volunteers rebuilt "
+        "three footbridges and cleared more than forty fallen trees along the lower "
+        "switchbacks.</p><p style='color:#b3261e'><b>Reminder:</b> the visitor centre closes "
+        "at 17:00 on weekdays from October onwards.</p><p>Water levels at the reservoir are "
+        "back to their seasonal average; the boat ramp is open again.</p>"));
+    page->setGeometry(frame);
+    page->show();
+    return page;
+}
+} // namespace
+
+class TestPanelWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::isolate();
+        QVERIFY(!Compositor::shared().isActive());
+    }
+    void init()
+    {
+        TestEnvironment::clearSettings();
+        UserDefaults::standard().set(SettingsKeys::translationClickGesture, 0);
+    }
+
+    void escapeHidesAndNeverDestroys()
+    {
+        Panel panel;
+        QTRY_VERIFY(panel.window->isActiveWindow());
+        QSignalSpy hides(panel.window.get(), &TransparentWindow::didHide);
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_VERIFY(!panel.window->isVisible());
+        QCOMPARE(hides.size(), 1);
+        QPointer<GlassView> glass(panel.glass);
+        QTest::qWait(100);
+        QVERIFY(glass);
+        panel.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.window.get()));
+        QCOMPARE(panel.window->contentView(), glass.data());
+    }
+
+    void closeButtonHidesAndNeverDestroys()
+    {
+        Panel panel;
+        WindowControlButton *close
+            = panel.window->standardWindowButton(WindowControlButton::Kind::close);
+        movePointer(close->mapToGlobal(close->rect().center()));
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_VERIFY(!panel.window->isVisible());
+        QTest::qWait(100);
+        QVERIFY(panel.window->standardWindowButton(WindowControlButton::Kind::close));
+        panel.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.window.get()));
+        QCOMPARE(panel.window->contentView(), panel.glass);
+    }
+
+    void staysAboveANewlyRaisedWindow()
+    {
+        Panel panel;
+        QWidget other;
+        other.setGeometry(panel.window->geometry().adjusted(-60, -60, 60, 60));
+        other.show();
+        other.raise();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QTRY_VERIFY(other.isActiveWindow());
+        QTRY_VERIFY(stackingOrder().contains(other.winId()));
+        const QList<quint64> order = stackingOrder();
+        QVERIFY2(order.indexOf(panel.window->winId()) > order.indexOf(other.winId()),
+                 qPrintable(windowState(panel.window.get())));
+        QVERIFY(windowState(panel.window.get()).contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+    }
+
+    void onEveryDesktopAfterEachShow()
+    {
+        Panel panel;
+        QTRY_VERIFY(isOnEveryDesktop(panel.window.get()));
+        panel.window->hide();
+        QTRY_VERIFY(!isViewable(panel.window.get()));
+        panel.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.window.get()));
+        QTRY_VERIFY(isOnEveryDesktop(panel.window.get()));
+        // Another desktop shows the panel too.
+        QWidget local;
+        local.setGeometry(100, 100, 200, 100);
+        local.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&local));
+        xdotool({QStringLiteral("set_desktop"), QStringLiteral("1")});
+        QTRY_VERIFY(!isViewable(&local));
+        QVERIFY(isViewable(panel.window.get()));
+        xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")});
+        QTRY_VERIFY(isViewable(&local));
+    }
+
+    void pressOnOverlayReachesTheGlass()
+    {
+        Panel panel;
+        auto *label = new QLabel(QStringLiteral("Translated text"));
+        label->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 120); color: white;"));
+        auto *overlay = new PassThroughHostingView(label);
+        panel.glass->insertBelowCapsule(overlay);
+        overlay->setGeometry(120, 110, 220, 50);
+        movePointer(overlay->mapToGlobal(overlay->rect().center()));
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE(panel.translations, 1);
+    }
+
+    void dragMovesTheWindowAndNeverTranslates()
+    {
+        Panel panel;
+        QSignalSpy moves(panel.window.get(), &TransparentWindow::didMove);
+        const QPoint windowStart = panel.window->pos();
+        const QPoint start = panel.global(QPoint(200, 150));
+        movePointer(start);
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int step = 1; step <= 6; ++step) {
+            movePointer(start + QPoint(10 * step, 5 * step));
+            QTest::qWait(30);
+        }
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTRY_COMPARE(panel.window->pos(), windowStart + QPoint(60, 30));
+        QTest::qWait(200);
+        QCOMPARE(panel.translations, 0);
+        QVERIFY(!moves.isEmpty());
+    }
+
+    void resizesFromItsEdge()
+    {
+        Panel panel;
+        QSignalSpy resizeEnds(panel.window.get(), &TransparentWindow::didEndLiveResize);
+        const QRect frame = panel.window->frameGeometry();
+        const QPoint edge(frame.right() - 1, frame.center().y());
+        movePointer(edge);
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int step = 1; step <= 8; ++step) {
+            movePointer(edge + QPoint(10 * step, 0));
+            QTest::qWait(30);
+        }
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTRY_VERIFY(panel.window->width() > 520);
+        QCOMPARE(panel.window->height(), 280);
+        QTRY_COMPARE(resizeEnds.size(), 1);
+        QCOMPARE(panel.glass->size(), panel.window->size());
+        QCOMPARE(panel.translations, 0);
+    }
+
+    void hoverFollowsThePointer()
+    {
+        Panel panel;
+        movePointer(panel.global(QPoint(240, 140)));
+        QTRY_VERIFY(panel.glass->isHovering());
+        movePointer(panel.window->geometry().bottomRight() + QPoint(150, 150));
+        QTRY_VERIFY(!panel.glass->isHovering());
+    }
+
+    void screenshots()
+    {
+        const QRect panelFrame(430, 300, 480, 280);
+        const QRect shot = panelFrame.adjusted(-110, -90, 110, 90);
+        const std::unique_ptr<QLabel> page = backdrop(shot.adjusted(20, 20, -20, -20));
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        Panel panel(panelFrame);
+        const auto save = [&](const QString &name) {
+            QTest::qWait(500);
+            const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(
+                0, shot.x(), shot.y(), shot.width(), shot.height());
+            return image.save(TestEnvironment::artifactsDir() + QLatin1Char('/') + name);
+        };
+        movePointer(QPoint(5, 5));
+        QVERIFY(save(QStringLiteral("panel-without-compositor.png")));
+
+        QProcess compositor;
+        compositor.start(QStringLiteral("xcompmgr"), {});
+        QVERIFY(compositor.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(Compositor::shared().isActive(), 10000);
+        QVERIFY(panel.window->mask().isEmpty());
+        QVERIFY(save(QStringLiteral("panel-with-compositor.png")));
+
+        WindowControlButton *zoom
+            = panel.window->standardWindowButton(WindowControlButton::Kind::zoom);
+        movePointer(zoom->mapToGlobal(zoom->rect().center()));
+        QVERIFY(save(QStringLiteral("panel-title-buttons-hovered.png")));
+        movePointer(QPoint(5, 5));
+
+        UserDefaults::standard().set(SettingsKeys::neonBorderColor, QStringLiteral("blue"));
+        NotificationCenter::shared().post(Notifications::updateNeonBorder);
+        panel.glass->setProcessing(true);
+        QVERIFY(save(QStringLiteral("panel-with-compositor-processing.png")));
+        panel.glass->setProcessing(false);
+
+        if (DesktopSettings::canChange()) {
+            const QString schema = QStringLiteral("org.gnome.desktop.a11y.interface");
+            DesktopSettings::set(schema, QStringLiteral("high-contrast"), QStringLiteral("true"));
+            QTRY_VERIFY(panel.glass->visualEffect()->isDrawnOpaque());
+            QVERIFY(save(QStringLiteral("panel-reduce-transparency.png")));
+            DesktopSettings::reset(schema, QStringLiteral("high-contrast"));
+        }
+
+        compositor.terminate();
+        compositor.waitForFinished(5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Compositor::shared().isActive(), 10000);
+        QVERIFY(!panel.window->mask().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPanelWindow)
+#include "tst_PanelWindow_x11.moc"
