@@ -1,6 +1,7 @@
 #include "panel/GlassView.h"
 
-#include <QLabel>
+#include "panel/ErrorCardView.h"
+#include "panel/TranslationOverlayView.h"
 
 GlassView::GlassView(QWidget *parent)
     : QWidget(parent)
@@ -52,23 +53,26 @@ void GlassView::translateTapped()
         onTranslateTapped();
 }
 
-QWidget *GlassView::showErrorCard(const QString &title, const QString &message, const QString &,
-                                  std::function<void()>)
+QWidget *GlassView::showErrorCard(const QString &title, const QString &message,
+                                  const QString &actionTitle, std::function<void()> action)
 {
-    clearOverlays();
-    m_translationActionState = TranslationActionState::retry;
-    auto *card = new QLabel(title + QLatin1Char('\n') + message);
-    insertBelowCapsule(card);
-    m_overlayViews.append(card);
+    setTranslationActionState(TranslationActionState::retry);
     refreshControlCapsule();
+    clearOverlays();
+    auto *card = new ErrorCardView(title, message, actionTitle, std::move(action));
+    insertBelowCapsule(card);
+    card->followParent();
+    m_overlayViews.append(card);
     return card;
 }
 
 void GlassView::addTranslationOverlay(const QString &text, const QRectF &rect,
-                                      std::optional<double>)
+                                      std::optional<double> bottomLimit)
 {
-    auto *label = new QLabel(text);
-    label->setGeometry(rect.toRect());
-    insertBelowCapsule(label);
-    m_overlayViews.append(label);
+    TranslationOverlayView *overlay
+        = TranslationOverlayView::create(text, rect, bottomLimit, QRectF(QPointF(), size()));
+    if (!overlay)
+        return;
+    insertBelowCapsule(overlay);
+    m_overlayViews.append(overlay);
 }
