@@ -7,7 +7,7 @@
 #include <QPainter>
 
 namespace {
-constexpr double symbolSize = 15;
+constexpr double symbolSize = 16;
 constexpr double labelTextSize = 11;
 constexpr double pressedScale = 0.94;
 constexpr double pressedFill = 0.18;

@@ -40,7 +40,7 @@ protected:
         const QRectF bar = QRectF(rect()).adjusted(0.4, 0.4, -0.4, -0.4);
         QPainterPath capsule;
         capsule.addRoundedRect(bar, bar.height() / 2, bar.height() / 2);
-        painter.fillPath(capsule, QColor::fromRgbF(0.22f, 0.22f, 0.25f, 0.72f));
+        painter.fillPath(capsule, QColor::fromRgbF(0.2f, 0.2f, 0.23f, 0.84f));
         painter.fillPath(capsule, QColor::fromRgbF(0, 0, 0, 0.15f));
         painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.18f), 0.8));
         painter.drawPath(capsule);
