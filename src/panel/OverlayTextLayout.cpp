@@ -9,18 +9,24 @@
 #include <limits>
 
 namespace {
-// Qt rounds font sizes to whole pixels. Overlay text is laid out at this many times its size
-// (rounded down, so never wider than asked) and drawn scaled back, which keeps the half-pixel
-// steps and proportional sizes of the fitting real.
-constexpr double layoutScale = 16;
+// Every size is laid out with one font of this size, scaled to the size wanted: Qt rounds font
+// sizes to whole pixels, and without hinting the layout scales exactly, so the half-pixel steps
+// and proportional sizes of the fitting stay real, and every measurement shares one font.
+constexpr double referenceSize = 256;
 
-QFont boldLayoutFont(double size)
+QFont boldReferenceFont()
 {
     QFont font = QGuiApplication::font();
-    font.setPixelSize(std::max(1, int(std::floor(size * layoutScale))));
+    font.setPixelSize(int(referenceSize));
     font.setWeight(QFont::Bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+// Layout units per pixel at the given size.
+double layoutScale(double size)
+{
+    return referenceSize / std::max(std::isfinite(size) ? size : 1.0, 1.0);
 }
 
 // Line breaks in a translation are kept as line breaks of the layout.
@@ -83,9 +89,9 @@ double layOut(QTextLayout &layout, double width)
     return y;
 }
 
-QRectF toPanel(const QRectF &layoutRect, const QPointF &origin)
+QRectF toPanel(const QRectF &layoutRect, const QPointF &origin, double scale)
 {
-    return QRectF(origin + layoutRect.topLeft() / layoutScale, layoutRect.size() / layoutScale);
+    return QRectF(origin + layoutRect.topLeft() / scale, layoutRect.size() / scale);
 }
 } // namespace
 
@@ -97,48 +103,71 @@ QFont systemFontOfSize(double size, QFont::Weight weight)
     return font;
 }
 
+struct OverlayTextLayout::Shaped
+{
+    explicit Shaped(const QString &text)
+        : text(text)
+        , layout(layoutText(text), boldReferenceFont())
+        , unwrapped(layOutUnwrapped(layout))
+    { }
+
+    QString text;
+    QTextLayout layout;
+    UnwrappedLines unwrapped;
+};
+
+OverlayTextLayout::OverlayTextLayout() = default;
+OverlayTextLayout::~OverlayTextLayout() = default;
+
+OverlayTextLayout::Shaped &OverlayTextLayout::shaped(const QString &text) const
+{
+    if (!m_shaped || m_shaped->text != text)
+        m_shaped = std::make_unique<Shaped>(text);
+    return *m_shaped;
+}
+
 OverlayTextMeasurer::BoldFontMetrics OverlayTextLayout::boldFontMetrics(const QString &text,
                                                                         double size) const
 {
-    QTextLayout layout(layoutText(text), boldLayoutFont(size));
-    const UnwrappedLines lines = layOutUnwrapped(layout);
-    return {std::ceil(lines.tallest / layoutScale), std::ceil(lines.widest / layoutScale)};
+    const UnwrappedLines &lines = shaped(text).unwrapped;
+    const double scale = layoutScale(size);
+    return {std::ceil(lines.tallest / scale), std::ceil(lines.widest / scale)};
 }
 
 double OverlayTextLayout::lineHeight(const QString &text, double size) const
 {
-    QTextLayout layout(layoutText(text), boldLayoutFont(size));
-    return std::ceil(layOutUnwrapped(layout).tallest / layoutScale);
+    return std::ceil(shaped(text).unwrapped.tallest / layoutScale(size));
 }
 
 double OverlayTextLayout::wrappedHeight(const QString &text, double size, double width) const
 {
-    QTextLayout layout(layoutText(text), boldLayoutFont(size));
-    return layOut(layout, width * layoutScale) / layoutScale;
+    const double scale = layoutScale(size);
+    return layOut(shaped(text).layout, width * scale) / scale;
 }
 
 QList<QRectF> OverlayTextLayout::draw(QPainter &painter, const QString &text, double size,
                                       const QRectF &textRect, int lineLimit)
 {
-    const QFont font = boldLayoutFont(size);
+    const QFont font = boldReferenceFont();
+    const double scale = layoutScale(size);
     const QString laidOutText = layoutText(text);
-    const double width = textRect.width() * layoutScale;
+    const double width = textRect.width() * scale;
     QTextLayout layout(laidOutText, font);
     layOut(layout, width);
 
     int shown = std::min(std::max(lineLimit, 1), layout.lineCount());
-    while (shown > 1 && layout.lineAt(shown - 1).rect().bottom() > textRect.height() * layoutScale)
+    while (shown > 1 && layout.lineAt(shown - 1).rect().bottom() > textRect.height() * scale)
         --shown;
 
     painter.save();
     painter.translate(textRect.topLeft());
-    painter.scale(1 / layoutScale, 1 / layoutScale);
+    painter.scale(1 / scale, 1 / scale);
     QList<QRectF> drawn;
     for (int i = 0; i < shown; ++i) {
         const QTextLine line = layout.lineAt(i);
         if (i < shown - 1 || shown == layout.lineCount()) {
             line.draw(&painter, QPointF());
-            drawn.append(toPanel(line.naturalTextRect(), textRect.topLeft()));
+            drawn.append(toPanel(line.naturalTextRect(), textRect.topLeft(), scale));
             continue;
         }
         // The last line shown carries the rest of the text, cut at the tail to fit.
@@ -150,8 +179,8 @@ QList<QRectF> OverlayTextLayout::draw(QPainter &painter, const QString &text, do
             continue;
         const QPointF origin(0, line.y());
         tail.lineAt(0).draw(&painter, origin);
-        drawn.append(
-            toPanel(tail.lineAt(0).naturalTextRect().translated(origin), textRect.topLeft()));
+        drawn.append(toPanel(tail.lineAt(0).naturalTextRect().translated(origin),
+                             textRect.topLeft(), scale));
     }
     painter.restore();
     return drawn;

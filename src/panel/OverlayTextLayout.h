@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 // The system font of a size in pixels (the panel's "points"), rounded to whole pixels as Qt
@@ -18,6 +20,9 @@ QFont systemFontOfSize(double size, QFont::Weight weight = QFont::Normal);
 class OverlayTextLayout final : public OverlayTextMeasurer
 {
 public:
+    OverlayTextLayout();
+    ~OverlayTextLayout() override;
+
     BoldFontMetrics boldFontMetrics(const QString &text, double size) const override;
     double lineHeight(const QString &text, double size) const override;
     double wrappedHeight(const QString &text, double size, double width) const override;
@@ -27,4 +32,10 @@ public:
     // tail with an ellipsis when text is left over. Returns the rectangles of the lines drawn.
     static QList<QRectF> draw(QPainter &painter, const QString &text, double size,
                               const QRectF &textRect, int lineLimit);
+
+private:
+    struct Shaped;
+    // The last text measured, shaped once: one fit measures the same text at many sizes.
+    Shaped &shaped(const QString &text) const;
+    mutable std::unique_ptr<Shaped> m_shaped;
 };

@@ -1,5 +1,6 @@
 #include "panel/SymbolImage.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -14,8 +15,11 @@ QString resourcePath(const QString &name)
 
 QPixmap pixmap(const QString &name, double size, const QColor &color, qreal devicePixelRatio)
 {
-    QSvgRenderer renderer(resourcePath(name));
-    if (!renderer.isValid() || !(size > 0) || !std::isfinite(size))
+    const QString path = resourcePath(name);
+    if (!QFile::exists(path) || !(size > 0) || !std::isfinite(size))
+        return {};
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
         return {};
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const int pixels = std::max(1, static_cast<int>(std::ceil(size * ratio)));
