@@ -16,6 +16,7 @@
 namespace {
 constexpr int columnWidth = 280;
 constexpr int barHeight = 32;
+constexpr int itemSize = 30;
 constexpr int barPadding = 6;
 constexpr int itemSpacing = 4;
 constexpr int stripSpacing = 6;
@@ -81,8 +82,8 @@ ControlCapsuleView::ControlCapsuleView(QWidget *parent)
 
     m_bar = new CapsuleBar(this);
     m_barLayout = new QHBoxLayout(m_bar);
-    m_barLayout->setContentsMargins(barPadding, (barHeight - 30) / 2, barPadding,
-                                    (barHeight - 30) / 2);
+    m_barLayout->setContentsMargins(barPadding, (barHeight - itemSize) / 2, barPadding,
+                                    (barHeight - itemSize) / 2);
     m_barLayout->setSpacing(itemSpacing);
 
     m_spinner = new ActivitySpinner(m_bar);

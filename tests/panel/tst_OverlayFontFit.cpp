@@ -207,6 +207,13 @@ private slots:
         QTest::newRow("a narrow block widens to 220 at most")
             << QString(60, QLatin1Char('m')) << QRectF(100, 50, 40, 20) << noValue << true
             << QRectF(100, 50, 220, 69);
+        QTest::newRow("an infinite bottom limit counts as none")
+            << "Hello world" << QRectF(-10, 50, 30, 20) << infinite << true
+            << QRectF(4, 50, 107, 26);
+        QTest::newRow("a block at a non-finite place gets none")
+            << "Hi" << QRectF(noValue, 10, 40, 20) << noValue << false << QRectF();
+        QTest::newRow("a block of non-finite size gets none")
+            << "Hi" << QRectF(10, 10, infinite, 20) << noValue << false << QRectF();
         // 2.25 × 200 = 450 wide, moved left to stay inside; one line would need 22.
         QTest::newRow("bottom limit above the block leaves the block's height")
             << QString(60, QLatin1Char('m')) << QRectF(100, 100, 200, 20) << 90.0 << true
