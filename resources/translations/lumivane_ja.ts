@@ -94,6 +94,8 @@
     <message>
         <source>❌ API 回應格式錯誤或金鑰無效</source>
         <translation>❌ API の応答形式が正しくないか、キーが無効です</translation>
+    </message>
+    <message>
         <source>關閉</source>
         <translation>閉じる</translation>
     </message>
@@ -104,6 +106,106 @@
     <message>
         <source>縮放</source>
         <translation>拡大/縮小</translation>
+    </message>
+    <message>
+        <source>正在辨識與翻譯</source>
+        <translation>認識して翻訳中</translation>
+    </message>
+    <message>
+        <source>翻譯目前區域</source>
+        <translation>現在の領域を翻訳</translation>
+    </message>
+    <message>
+        <source>重新翻譯</source>
+        <translation>再翻訳</translation>
+    </message>
+    <message>
+        <source>重試翻譯</source>
+        <translation>翻訳を再試行</translation>
+    </message>
+    <message>
+        <source>切換為自動辨識</source>
+        <translation>自動認識に切り替え</translation>
+    </message>
+    <message>
+        <source>切換為框選翻譯</source>
+        <translation>範囲指定翻訳に切り替え</translation>
+    </message>
+    <message>
+        <source>切換為自動辨識 (當前:框選翻譯)</source>
+        <translation>自動認識に切り替え (現在:範囲指定翻訳)</translation>
+    </message>
+    <message>
+        <source>切換為框選翻譯 (當前:自動辨識)</source>
+        <translation>範囲指定翻訳に切り替え (現在:自動認識)</translation>
+    </message>
+    <message>
+        <source>複製翻譯結果</source>
+        <translation>翻訳結果をコピー</translation>
+    </message>
+    <message>
+        <source>切換回框選翻譯</source>
+        <translation>範囲指定翻訳に戻る</translation>
+    </message>
+    <message>
+        <source>切換到手動輸入</source>
+        <translation>手動入力に切り替え</translation>
+    </message>
+    <message>
+        <source>切換目標語言</source>
+        <translation>翻訳先の言語を切り替え</translation>
+    </message>
+    <message>
+        <source>目標語言：%@</source>
+        <translation>翻訳先：%@</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁体字中国語</translation>
+    </message>
+    <message>
+        <source>簡體中文</source>
+        <translation>簡体字中国語</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>日文</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>韓文</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>無法擷取畫面</source>
+        <translation>画面をキャプチャできません</translation>
+    </message>
+    <message>
+        <source>需要螢幕錄製權限</source>
+        <translation>画面収録の許可が必要です</translation>
+    </message>
+    <message>
+        <source>開啟系統設定</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>沒有偵測到文字</source>
+        <translation>テキストが検出されませんでした</translation>
+    </message>
+    <message>
+        <source>翻譯失敗</source>
+        <translation>翻訳に失敗しました</translation>
+    </message>
+    <message>
+        <source>重試</source>
+        <translation>再試行</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,11 @@ double glassOpacity(const UserDefaults &store)
 
 double overlayFontSize(const UserDefaults &store)
 {
-    double value = store.doubleValue(SettingsKeys::fontSize);
+    return overlayFontSizeFromValue(store.doubleValue(SettingsKeys::fontSize));
+}
+
+double overlayFontSizeFromValue(double value)
+{
     if (!(value > 0) || !std::isfinite(value))
         value = SettingsKeys::overlayFallbackFontSize;
     return std::clamp(value, 12.0, 48.0);

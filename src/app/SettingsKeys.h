@@ -73,6 +73,8 @@ NeonBorderColor neonBorderColor(const UserDefaults &store);
 double glassOpacity(const UserDefaults &store);
 // The overlay's fixed font size: 22 when absent or not above 0, clamped to 12...48.
 double overlayFontSize(const UserDefaults &store);
+// The same rule applied to a value already read.
+double overlayFontSizeFromValue(double value);
 bool isFontSizeAuto(const UserDefaults &store);
 bool autoCopy(const UserDefaults &store);
 bool autoHide(const UserDefaults &store);

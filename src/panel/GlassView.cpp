@@ -3,14 +3,15 @@
 #include "app/NotificationCenter.h"
 #include "app/SettingsKeys.h"
 #include "panel/ControlCapsuleView.h"
+#include "panel/ErrorCardView.h"
 #include "panel/NeonBorderView.h"
 #include "panel/TransparentWindow.h"
+#include "panel/TranslationOverlayView.h"
 #include "panel/VisualEffectView.h"
 #include "platform/AccessibilityOptions.h"
 #include "platform/UserDefaults.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -77,6 +78,7 @@ void GlassView::setupControlCapsule()
     capsule->setProcessing(m_isProcessing);
     capsule->setTargetLanguageCode(m_targetLanguageCode);
     capsule->setTranslationActionState(m_translationActionState);
+    capsule->setReduceMotion(AccessibilityOptions::shared().reduceMotion());
     QPointer<GlassView> weakSelf(this);
     capsule->onTranslateTapped = [weakSelf] {
         if (weakSelf)
@@ -187,6 +189,8 @@ void GlassView::updateGlassOpacity()
 void GlassView::accessibilityDisplayOptionsChanged()
 {
     applyAccessibilityAppearance();
+    if (ControlCapsuleView *capsule = m_controlCapsuleHosting)
+        capsule->setReduceMotion(AccessibilityOptions::shared().reduceMotion());
 }
 
 void GlassView::applyAccessibilityAppearance()
@@ -308,23 +312,26 @@ void GlassView::paintEvent(QPaintEvent *)
                      QPointF(bounds.right() - 20, bounds.bottom() - 20));
 }
 
-QWidget *GlassView::showErrorCard(const QString &title, const QString &message, const QString &,
-                                  std::function<void()>)
+QWidget *GlassView::showErrorCard(const QString &title, const QString &message,
+                                  const QString &actionTitle, std::function<void()> action)
 {
-    clearOverlays();
-    m_translationActionState = TranslationActionState::retry;
-    auto *card = new QLabel(title + QLatin1Char('\n') + message);
-    insertBelowCapsule(card);
-    m_overlayViews.append(card);
+    setTranslationActionState(TranslationActionState::retry);
     refreshControlCapsule();
+    clearOverlays();
+    auto *card = new ErrorCardView(title, message, actionTitle, std::move(action));
+    insertBelowCapsule(card);
+    card->followParent();
+    m_overlayViews.append(card);
     return card;
 }
 
 void GlassView::addTranslationOverlay(const QString &text, const QRectF &rect,
-                                      std::optional<double>)
+                                      std::optional<double> bottomLimit)
 {
-    auto *label = new QLabel(text);
-    label->setGeometry(rect.toRect());
-    insertBelowCapsule(label);
-    m_overlayViews.append(label);
+    TranslationOverlayView *overlay
+        = TranslationOverlayView::create(text, rect, bottomLimit, QRectF(QPointF(), size()));
+    if (!overlay)
+        return;
+    insertBelowCapsule(overlay);
+    m_overlayViews.append(overlay);
 }

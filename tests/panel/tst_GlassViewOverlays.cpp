@@ -1,0 +1,207 @@
+#include "app/SettingsKeys.h"
+#include "panel/ErrorCardView.h"
+#include "panel/GlassView.h"
+#include "panel/TranslationOverlayView.h"
+#include "platform/UserDefaults.h"
+#include "support/TestEnvironment.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+// Runs the deletions that clearOverlays schedules.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct PanelFixture
+{
+    GlassView glass;
+    PanelFixture(int width = 480, int height = 280)
+    {
+        glass.resize(width, height);
+        glass.show();
+    }
+};
+} // namespace
+
+class TestGlassViewOverlays : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestEnvironment::isolate(); }
+    void init() { TestEnvironment::clearSettings(); }
+
+    void errorCardButtonRunsItsActionOncePerPress()
+    {
+        PanelFixture f;
+        int runs = 0;
+        QWidget *host = f.glass.showErrorCard(QStringLiteral("翻譯失敗"), QStringLiteral("逾時"),
+                                              QStringLiteral("重試"), [&runs] { ++runs; });
+        auto *card = qobject_cast<ErrorCardView *>(host);
+        QVERIFY(card);
+        QCOMPARE(f.glass.translationActionState(), TranslationActionState::retry);
+        QCOMPARE(f.glass.overlayViews().size(), 1);
+        QVERIFY(card->actionButton());
+        QCOMPARE(card->actionButton()->text(), QStringLiteral("重試"));
+
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
+        QCOMPARE(runs, 1);
+        // The card stays and keeps its button: a second press runs it again, once.
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
+        QCOMPARE(runs, 2);
+        QVERIFY(card->actionButton()->isEnabled());
+
+        // A new capture clears the panel.
+        QPointer<QWidget> watched = host;
+        f.glass.clearOverlays();
+        settle();
+        QVERIFY(watched.isNull());
+        QVERIFY(f.glass.overlayViews().isEmpty());
+    }
+
+    void errorCardWithoutActionHasNoButton_data()
+    {
+        QTest::addColumn<QString>("actionTitle");
+        QTest::addColumn<bool>("withAction");
+        QTest::newRow("no action") << "重試" << false;
+        QTest::newRow("no title") << "" << true;
+    }
+    void errorCardWithoutActionHasNoButton()
+    {
+        QFETCH(QString, actionTitle);
+        QFETCH(bool, withAction);
+        PanelFixture f;
+        std::function<void()> action;
+        if (withAction)
+            action = [] {};
+        auto *card = qobject_cast<ErrorCardView *>(f.glass.showErrorCard(
+            QStringLiteral("沒有偵測到文字"), QStringLiteral("請移動面板"), actionTitle, action));
+        QVERIFY(card);
+        QVERIFY(!card->actionButton());
+        QVERIFY(!card->findChild<QPushButton *>());
+    }
+
+    void errorCardIsCentredBelowTheMiddle_data()
+    {
+        QTest::addColumn<QSize>("panel");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("minWidth");
+        QTest::addColumn<int>("maxWidth");
+        QTest::newRow("short message") << QSize(480, 280) << "請重試。" << 280 << 280;
+        QTest::newRow("long message wraps within 380")
+            << QSize(480, 280)
+            << QString("The screen could not be captured because the display server refused "
+                       "the request. Make sure you run an X11 session and try again.")
+            << 380 << 380;
+        QTest::newRow("narrow panel keeps the card inside")
+            << QSize(300, 280) << "A message long enough to be wider than the narrow panel." << 252
+            << 252;
+    }
+    void errorCardIsCentredBelowTheMiddle()
+    {
+        QFETCH(QSize, panel);
+        QFETCH(QString, message);
+        QFETCH(int, minWidth);
+        QFETCH(int, maxWidth);
+        PanelFixture f(panel.width(), panel.height());
+        QWidget *card = f.glass.showErrorCard(QStringLiteral("無法擷取畫面"), message,
+                                              QStringLiteral("重試"), [] {});
+        const QRect frame = card->geometry();
+        QVERIFY2(frame.width() >= minWidth && frame.width() <= maxWidth,
+                 qPrintable(QString::number(frame.width())));
+        QVERIFY(qAbs(frame.center().x() + 0.5 - panel.width() / 2.0) <= 1);
+        QVERIFY(qAbs(frame.top() + frame.height() / 2.0 - (panel.height() / 2.0 + 8)) <= 1);
+        QVERIFY(frame.height() >= card->sizeHint().height() / 2);
+
+        // It stays centred as the panel resizes, taller when its message wraps more.
+        f.glass.resize(panel.width() + 200, panel.height() + 100);
+        const QRect moved = card->geometry();
+        QVERIFY(qAbs(moved.center().x() + 0.5 - (panel.width() + 200) / 2.0) <= 1);
+        QVERIFY(qAbs(moved.top() + moved.height() / 2.0 - ((panel.height() + 100) / 2.0 + 8)) <= 1);
+    }
+
+    void longMessageMakesTheCardTaller()
+    {
+        PanelFixture f;
+        const int shortHeight
+            = f.glass.showErrorCard("翻譯失敗", "短訊息", "重試", [] {})->height();
+        const int longHeight
+            = f.glass
+                  .showErrorCard("翻譯失敗", QString("很長的錯誤訊息").repeated(20), "重試", [] {})
+                  ->height();
+        QVERIFY2(longHeight > shortHeight + 30,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(longHeight).arg(shortHeight)));
+    }
+
+    void aCardReplacesOverlaysAndAnEarlierCard()
+    {
+        PanelFixture f;
+        f.glass.addTranslationOverlay(QStringLiteral("Hello"), QRectF(20, 20, 100, 20),
+                                      std::nullopt);
+        QPointer<QWidget> overlay = f.glass.overlayViews().value(0);
+        QPointer<QWidget> first = f.glass.showErrorCard("無法擷取畫面", "一", "重試", [] {});
+        QWidget *second = f.glass.showErrorCard("翻譯失敗", "二", "重試", [] {});
+        settle();
+        QVERIFY(overlay.isNull());
+        QVERIFY(first.isNull());
+        QCOMPARE(f.glass.overlayViews(), QList<QPointer<QWidget>> {second});
+    }
+
+    void overlaysArePlacedAndLetPressesThrough()
+    {
+        PanelFixture f;
+        f.glass.addTranslationOverlay(QStringLiteral("tiny"), QRectF(20, 20, 4, 20), std::nullopt);
+        QVERIFY(f.glass.overlayViews().isEmpty());
+
+        f.glass.addTranslationOverlay(QStringLiteral("你好"), QRectF(20, 20, 60, 20), 100.0);
+        f.glass.addTranslationOverlay(QStringLiteral("World"), QRectF(440, 60, 30, 20),
+                                      std::nullopt);
+        QCOMPARE(f.glass.overlayViews().size(), 2);
+        auto *first = qobject_cast<TranslationOverlayView *>(f.glass.overlayViews()[0]);
+        auto *second = qobject_cast<TranslationOverlayView *>(f.glass.overlayViews()[1]);
+        QVERIFY(first && second);
+        QVERIFY(first->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(first->parentWidget(), &f.glass);
+        // A block near the right edge widens leftwards and ends 4 inside the panel.
+        QCOMPARE(second->layoutFrame().right(), 476.0);
+        QCOMPARE(first->fit().fontSize, 18.0); // automatic: 0.9 × 20
+
+        f.glass.clearOverlays();
+        settle();
+        QVERIFY(f.glass.overlayViews().isEmpty());
+        QVERIFY(f.glass.findChildren<TranslationOverlayView *>().isEmpty());
+    }
+
+    void overlayFontSizeFollowsTheSettings_data()
+    {
+        QTest::addColumn<QVariant>("isAuto");
+        QTest::addColumn<QVariant>("fontSize");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("nothing stored: automatic") << QVariant() << QVariant() << 18.0;
+        QTest::newRow("automatic stored as text") << QVariant("no") << QVariant(30.0) << 18.0;
+        QTest::newRow("fixed, size absent") << QVariant(false) << QVariant() << 22.0;
+        QTest::newRow("fixed 30") << QVariant(false) << QVariant(30.0) << 30.0;
+        QTest::newRow("fixed 8 clamps to 12") << QVariant(false) << QVariant(8.0) << 12.0;
+        QTest::newRow("fixed 60 clamps to 48") << QVariant(false) << QVariant(60.0) << 48.0;
+    }
+    void overlayFontSizeFollowsTheSettings()
+    {
+        QFETCH(QVariant, isAuto);
+        QFETCH(QVariant, fontSize);
+        UserDefaults &store = UserDefaults::standard();
+        if (isAuto.isValid())
+            store.set(SettingsKeys::isFontSizeAuto, isAuto);
+        if (fontSize.isValid())
+            store.set(SettingsKeys::fontSize, fontSize);
+        PanelFixture f;
+        f.glass.addTranslationOverlay(QStringLiteral("Hi"), QRectF(20, 20, 200, 20), std::nullopt);
+        auto *overlay = qobject_cast<TranslationOverlayView *>(f.glass.overlayViews().value(0));
+        QVERIFY(overlay);
+        QTEST(overlay->fit().fontSize, "expected");
+    }
+};
+
+QTEST_MAIN(TestGlassViewOverlays)
+#include "tst_GlassViewOverlays.moc"

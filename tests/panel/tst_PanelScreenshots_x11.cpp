@@ -1,0 +1,210 @@
+#include "localization/LocalizationManager.h"
+#include "panel/ControlCapsuleView.h"
+#include "panel/GlassView.h"
+#include "panel/TranslationOverlayView.h"
+#include "panel/TransparentWindow.h"
+#include "support/TestEnvironment.h"
+
+#include <QEnterEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+const QRect panelRect(260, 180, 480, 280);
+
+// A busy, colourful screen for the panel to float over: a document with source text.
+class BackgroundWindow : public QWidget
+{
+public:
+    BackgroundWindow()
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    {
+        setGeometry(0, 0, 1000, 640);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(0x2f, 0x80, 0xed));
+        gradient.setColorAt(0.55, QColor(0x9b, 0x51, 0xe0));
+        gradient.setColorAt(1, QColor(0xf2, 0x99, 0x4a));
+        painter.fillRect(rect(), gradient);
+        painter.setPen(QColor(255, 255, 255, 200));
+        QFont font = painter.font();
+        font.setPixelSize(18);
+        painter.setFont(font);
+        const QStringList lines = {"ファイルを開く", "Preferences and settings",
+                                   "このアプリケーションは画面上の文字を認識して翻訳します。",
+                                   "Save", "Keyboard shortcuts"};
+        for (int i = 0; i < 24; ++i)
+            painter.drawText(QPointF(40 + (i % 3) * 320, 40 + i * 26), lines[i % lines.size()]);
+    }
+};
+
+// Stands in for the frosted glass until the glass view paints its own, so the pictures show
+// overlays, card and capsule over a panel as the user sees them.
+class GlassStandIn : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+        painter.fillPath(shape, QColor(24, 26, 32, 190));
+        painter.setPen(QPen(QColor(255, 255, 255, 150), 1.5));
+        painter.drawPath(shape);
+    }
+};
+
+bool hasBrightPixels(const QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) > 230)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+class TestPanelScreenshots : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::isolate();
+        LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hant"));
+        // A compositor makes the panel's translucency real on the test display.
+        const QString compositor = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+        if (!compositor.isEmpty()) {
+            m_compositor.start(compositor, {});
+            m_compositor.waitForStarted();
+        }
+        m_background.show();
+        m_window.setContentView(&m_glass);
+        auto *glass = new GlassStandIn(&m_glass);
+        glass->setGeometry(0, 0, panelRect.width(), panelRect.height());
+        glass->lower();
+        m_capsule = new ControlCapsuleView(&m_glass);
+        m_capsule->move(panelRect.width() - 16 - m_capsule->width(), 5);
+        m_capsule->setTargetLanguageCode(QStringLiteral("zh-Hant"));
+        m_capsule->setReduceMotion(true);
+        m_capsule->setHovering(true);
+        m_capsule->show();
+        m_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        m_window.raise();
+    }
+    void cleanupTestCase()
+    {
+        m_window.hide();
+        m_background.hide();
+        if (m_compositor.state() != QProcess::NotRunning) {
+            m_compositor.terminate();
+            m_compositor.waitForFinished(3000);
+        }
+    }
+
+    void overlays()
+    {
+        m_glass.clearOverlays();
+        // Blocks as the recognizer reports them, each limited by the block below it.
+        m_glass.addTranslationOverlay(QStringLiteral("開啟檔案"), QRectF(24, 50, 110, 24), 88.0);
+        m_glass.addTranslationOverlay(QStringLiteral("偏好設定"), QRectF(260, 50, 110, 24), 88.0);
+        m_glass.addTranslationOverlay(
+            QStringLiteral("This application recognizes the text on your screen and translates "
+                           "it in place, keeping the layout of the original."),
+            QRectF(24, 88, 432, 24), 150.0);
+        m_glass.addTranslationOverlay(
+            QStringLiteral("這個應用程式會辨識畫面上的文字，並在原處顯示翻譯，保留原本的版面。"),
+            QRectF(24, 156, 432, 26), 216.0);
+        m_glass.addTranslationOverlay(QStringLiteral("儲存"), QRectF(24, 222, 60, 22),
+                                      std::nullopt);
+        m_glass.addTranslationOverlay(QStringLiteral("Keyboard shortcuts"),
+                                      QRectF(150, 224, 140, 20), std::nullopt);
+        m_glass.addTranslationOverlay(QStringLiteral("キーボード"), QRectF(372, 224, 90, 20),
+                                      std::nullopt);
+        QCOMPARE(m_glass.overlayViews().size(), 7);
+        hoverCapsuleItem(QStringLiteral("translate"));
+
+        const QImage shot = grab(QStringLiteral("panel-overlays.png"));
+        for (const QPointer<QWidget> &view : m_glass.overlayViews()) {
+            auto *overlay = qobject_cast<TranslationOverlayView *>(view.data());
+            QVERIFY(overlay);
+            QVERIFY2(hasBrightPixels(shot, overlay->geometry().translated(margin, margin)),
+                     qPrintable(overlay->text()));
+        }
+    }
+
+    void errorCard()
+    {
+        m_glass.showErrorCard(QStringLiteral("翻譯失敗"),
+                              QStringLiteral("無法連線到翻譯服務，請檢查網路連線後再試一次。"),
+                              QStringLiteral("重試"), [] {});
+        m_capsule->setTranslationActionState(m_glass.translationActionState());
+        hoverCapsuleItem(QStringLiteral("translate"));
+        const QImage shot = grab(QStringLiteral("panel-error-card.png"));
+        QWidget *card = m_glass.overlayViews().value(0);
+        QVERIFY(card);
+        QVERIFY(hasBrightPixels(shot, card->geometry().translated(margin, margin)));
+    }
+
+    void capsuleWhileProcessing()
+    {
+        m_capsule->setHovering(false);
+        m_capsule->setProcessing(true);
+        hoverCapsuleItem(QStringLiteral("manualInput"));
+        const QImage shot = grab(QStringLiteral("panel-capsule-processing.png"));
+        m_capsule->setProcessing(false);
+        m_capsule->setHovering(true);
+        // Shown while processing even with the pointer away.
+        QVERIFY(hasBrightPixels(shot, m_capsule->geometry().translated(margin, margin)));
+    }
+
+private:
+    static constexpr int margin = 30;
+
+    void hoverCapsuleItem(const QString &name)
+    {
+        QWidget *item = m_capsule->findChild<QWidget *>(name);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(item, &leave);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(item, &enter);
+    }
+
+    // The screen around the panel, as the user sees it.
+    QImage grab(const QString &fileName)
+    {
+        QTest::qWait(600);
+        const QRect area = panelRect.adjusted(-margin, -margin, margin, margin);
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                .toImage();
+        shot.save(TestEnvironment::artifactsDir() + QLatin1Char('/') + fileName);
+        return shot;
+    }
+
+    QProcess m_compositor;
+    BackgroundWindow m_background;
+    TransparentWindow m_window {panelRect};
+    GlassView m_glass;
+    ControlCapsuleView *m_capsule = nullptr;
+};
+
+QTEST_MAIN(TestPanelScreenshots)
+#include "tst_PanelScreenshots_x11.moc"
