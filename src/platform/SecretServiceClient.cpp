@@ -117,6 +117,31 @@ SecretServiceClient::Reply findItems(const SecretSchema &schema, const std::stri
     return {SecretServiceClient::Outcome::done, {}, {}};
 }
 
+// A call's outcome from its success flag and error, which it frees.
+SecretServiceClient::Reply outcomeOf(bool succeeded, GError *rawError, Deadline &deadline)
+{
+    ErrorPtr error(rawError);
+    if (!succeeded)
+        return failed(deadline.failure(error.get()));
+    return {SecretServiceClient::Outcome::done, {}, {}};
+}
+
+// Runs action on the account's items once they are found and open; otherwise the search's own
+// outcome is the reply.
+template<typename Action>
+SecretServiceClient::Reply withItems(const std::string &schemaName,
+                                     std::chrono::milliseconds timeout, const std::string &account,
+                                     Action action)
+{
+    const SecretSchema schema = makeSchema(schemaName);
+    Deadline deadline(timeout);
+    ItemsPtr items;
+    SecretServiceClient::Reply reply = findItems(schema, account, deadline, items);
+    if (reply.outcome != SecretServiceClient::Outcome::done)
+        return reply;
+    return action(items.get(), deadline);
+}
+
 } // namespace
 
 SecretServiceClient::SecretServiceClient(std::string schemaName, std::chrono::milliseconds timeout)
@@ -126,45 +151,32 @@ SecretServiceClient::SecretServiceClient(std::string schemaName, std::chrono::mi
 
 SecretServiceClient::Reply SecretServiceClient::lookup(const std::string &account) const
 {
-    const SecretSchema schema = makeSchema(m_schemaName);
-    Deadline deadline(m_timeout);
-    ItemsPtr items;
-    Reply reply = findItems(schema, account, deadline, items);
-    if (reply.outcome != Outcome::done)
+    return withItems(m_schemaName, m_timeout, account, [](GList *items, Deadline &) {
+        SecretValue *secret = secret_item_get_secret(SECRET_ITEM(items->data));
+        if (!secret)
+            return failed("the item holds no secret");
+        gsize length = 0;
+        const gchar *bytes = secret_value_get(secret, &length);
+        Reply reply {Outcome::done, std::string(bytes, length), {}};
+        secret_value_unref(secret);
+        if (!g_utf8_validate(reply.value.data(), static_cast<gssize>(reply.value.size()), nullptr))
+            return failed("the stored secret is not UTF-8 text");
         return reply;
-    SecretValue *secret = secret_item_get_secret(SECRET_ITEM(items->data));
-    if (!secret)
-        return failed("the item holds no secret");
-    gsize length = 0;
-    const gchar *bytes = secret_value_get(secret, &length);
-    const bool isText = g_utf8_validate(bytes, static_cast<gssize>(length), nullptr);
-    if (isText)
-        reply.value.assign(bytes, length);
-    secret_value_unref(secret);
-    if (!isText)
-        return failed("the stored secret is not UTF-8 text");
-    return reply;
+    });
 }
 
 SecretServiceClient::Reply SecretServiceClient::update(const std::string &account,
                                                        const std::string &value) const
 {
-    const SecretSchema schema = makeSchema(m_schemaName);
-    Deadline deadline(m_timeout);
-    ItemsPtr items;
-    Reply reply = findItems(schema, account, deadline, items);
-    if (reply.outcome != Outcome::done)
-        return reply;
-    SecretValue *secret
-        = secret_value_new(value.data(), static_cast<gssize>(value.size()), "text/plain");
-    GError *rawError = nullptr;
-    const bool stored = secret_item_set_secret_sync(SECRET_ITEM(items->data), secret,
-                                                    deadline.cancellable(), &rawError);
-    secret_value_unref(secret);
-    ErrorPtr error(rawError);
-    if (!stored)
-        return failed(deadline.failure(error.get()));
-    return reply;
+    return withItems(m_schemaName, m_timeout, account, [&](GList *items, Deadline &deadline) {
+        SecretValue *secret
+            = secret_value_new(value.data(), static_cast<gssize>(value.size()), "text/plain");
+        GError *error = nullptr;
+        const bool stored = secret_item_set_secret_sync(SECRET_ITEM(items->data), secret,
+                                                        deadline.cancellable(), &error);
+        secret_value_unref(secret);
+        return outcomeOf(stored, error, deadline);
+    });
 }
 
 SecretServiceClient::Reply SecretServiceClient::add(const std::string &account,
@@ -173,32 +185,24 @@ SecretServiceClient::Reply SecretServiceClient::add(const std::string &account,
 {
     const SecretSchema schema = makeSchema(m_schemaName);
     Deadline deadline(m_timeout);
-    GError *rawError = nullptr;
+    GError *error = nullptr;
     const bool stored = secret_password_store_sync(
         &schema, SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), deadline.cancellable(),
-        &rawError, "account", account.c_str(), nullptr);
-    ErrorPtr error(rawError);
-    if (!stored)
-        return failed(deadline.failure(error.get()));
-    return {Outcome::done, {}, {}};
+        &error, "account", account.c_str(), nullptr);
+    return outcomeOf(stored, error, deadline);
 }
 
 SecretServiceClient::Reply SecretServiceClient::remove(const std::string &account) const
 {
-    const SecretSchema schema = makeSchema(m_schemaName);
-    Deadline deadline(m_timeout);
-    ItemsPtr items;
     // Searching first: the service's own clear skips locked items and still reports success.
-    Reply reply = findItems(schema, account, deadline, items);
-    if (reply.outcome != Outcome::done)
-        return reply;
-    for (GList *item = items.get(); item; item = item->next) {
-        GError *rawError = nullptr;
-        const bool deleted
-            = secret_item_delete_sync(SECRET_ITEM(item->data), deadline.cancellable(), &rawError);
-        ErrorPtr error(rawError);
-        if (!deleted)
-            return failed(deadline.failure(error.get()));
-    }
-    return reply;
+    return withItems(m_schemaName, m_timeout, account, [](GList *items, Deadline &deadline) {
+        for (GList *item = items; item; item = item->next) {
+            GError *error = nullptr;
+            const bool deleted
+                = secret_item_delete_sync(SECRET_ITEM(item->data), deadline.cancellable(), &error);
+            if (!deleted)
+                return outcomeOf(false, error, deadline);
+        }
+        return Reply {Outcome::done, {}, {}};
+    });
 }
