@@ -16,6 +16,41 @@ AppError lookedUpError(const QString &domain, const QString &key)
 {
     return {domain, -1, localizedString(key)};
 }
+
+// What a remote engine needs and what it starts.
+struct RemoteRoute
+{
+    EngineRunner::RemoteTask EngineRunner::*task;
+    QString account;
+    AppError (*missingKey)(); // null: the engine also works without a key
+};
+
+const RemoteRoute &remoteRoute(TranslationEngine engine)
+{
+    static const RemoteRoute routes[] = {
+        {&EngineRunner::google, APIKeys::googleApiKey, nullptr},
+        {&EngineRunner::microsoft, APIKeys::microsoftApiKey,
+         [] {
+             return lookedUpError(QStringLiteral("Microsoft"),
+                                  QStringLiteral("請至設定填入 Microsoft Azure API Key"));
+         }},
+        {&EngineRunner::gemini, APIKeys::geminiApiKey,
+         [] {
+             return lookedUpError(QStringLiteral("Gemini"),
+                                  QStringLiteral("請至設定填入 Gemini API Key"));
+         }},
+        {&EngineRunner::deepl, APIKeys::deeplApiKey,
+         [] { return TranslationManager::missingAPIKeyError(QStringLiteral("DeepL")); }},
+        {&EngineRunner::openAI, APIKeys::openAIApiKey,
+         [] { return TranslationManager::missingAPIKeyError(QStringLiteral("OpenAI")); }},
+        {&EngineRunner::anthropic, APIKeys::anthropicApiKey,
+         [] { return TranslationManager::missingAPIKeyError(QStringLiteral("Claude")); }},
+        {&EngineRunner::compatible, APIKeys::compatibleApiKey,
+         [] { return TranslationManager::missingAPIKeyError(QStringLiteral("相容 API")); }},
+    };
+    // Engines 1...7, in their order.
+    return routes[TranslationEngines::rawValue(engine) - 1];
+}
 } // namespace
 
 TranslationManager::TranslationManager()
@@ -72,45 +107,13 @@ void TranslationManager::translateBlocks(const TextBlocks &blocks, BlocksComplet
         return;
     }
 
-    struct Route
-    {
-        const EngineRunner::RemoteTask &task;
-        QString key;
-        std::optional<AppError> missingKey; // none: the engine also works without a key
-    };
-    const auto route = [&]() -> Route {
-        switch (engine) {
-        case TranslationEngine::free:
-        case TranslationEngine::apple:
-            break;
-        case TranslationEngine::microsoft:
-            return {m_runner.microsoft, keys.value(APIKeys::microsoftApiKey),
-                    lookedUpError(QStringLiteral("Microsoft"),
-                                  QStringLiteral("請至設定填入 Microsoft Azure API Key"))};
-        case TranslationEngine::customAPI:
-            return {m_runner.gemini, keys.value(APIKeys::geminiApiKey),
-                    lookedUpError(QStringLiteral("Gemini"),
-                                  QStringLiteral("請至設定填入 Gemini API Key"))};
-        case TranslationEngine::deepl:
-            return {m_runner.deepl, keys.value(APIKeys::deeplApiKey),
-                    missingAPIKeyError(QStringLiteral("DeepL"))};
-        case TranslationEngine::openAI:
-            return {m_runner.openAI, keys.value(APIKeys::openAIApiKey),
-                    missingAPIKeyError(QStringLiteral("OpenAI"))};
-        case TranslationEngine::anthropic:
-            return {m_runner.anthropic, keys.value(APIKeys::anthropicApiKey),
-                    missingAPIKeyError(QStringLiteral("Claude"))};
-        case TranslationEngine::compatible:
-            return {m_runner.compatible, keys.value(APIKeys::compatibleApiKey),
-                    missingAPIKeyError(QStringLiteral("相容 API"))};
-        }
-        return {m_runner.google, keys.value(APIKeys::googleApiKey), std::nullopt};
-    }();
-    if (route.key.isEmpty() && route.missingKey) {
-        completion(std::nullopt, route.missingKey);
+    const RemoteRoute &route = remoteRoute(engine);
+    const QString key = keys.value(route.account);
+    if (key.isEmpty() && route.missingKey) {
+        completion(std::nullopt, route.missingKey());
         return;
     }
-    route.task(blocks, route.key, target, std::move(completion));
+    (m_runner.*route.task)(blocks, key, target, std::move(completion));
 }
 
 void TranslationManager::translateOnDevice(const TextBlocks &blocks, const QString &target,

@@ -14,8 +14,7 @@ QString labelFor(const QString &account)
 } // namespace
 
 KeychainStore::KeychainStore(const QString &service)
-    : m_service(service)
-    , m_client(service.toStdString(), callTimeout)
+    : m_client(service.toStdString(), callTimeout)
 { }
 
 KeychainStore &KeychainStore::shared()

@@ -24,8 +24,6 @@ public:
     // The store of the API keys, service "com.qorvel.lumivane.apiKeys".
     static KeychainStore &shared();
 
-    QString service() const { return m_service; }
-
     // Tells a failed read apart from an account that has no item.
     ReadResult lookup(const QString &account) const;
     // The stored value, or none when there is none or it could not be read.
@@ -39,6 +37,5 @@ private:
     static void printFailure(const QString &operation, const QString &account,
                              const SecretServiceClient::Reply &reply);
 
-    QString m_service;
     SecretServiceClient m_client;
 };
