@@ -200,6 +200,38 @@
         <translation>No Text Detected</translation>
     </message>
     <message>
+        <source>所選服務</source>
+        <translation>the selected service</translation>
+    </message>
+    <message>
+        <source>⚠️ 請先在翻譯設定中允許將文字傳送至 %@。</source>
+        <translation>⚠️ First allow sending text to %@ in the translation settings.</translation>
+    </message>
+    <message>
+        <source>您設定的相容 API 端點</source>
+        <translation>your compatible API endpoint</translation>
+    </message>
+    <message>
+        <source>請至設定填入 Microsoft Azure API Key</source>
+        <translation>Enter your Microsoft Azure API Key in Settings</translation>
+    </message>
+    <message>
+        <source>請至設定填入 Gemini API Key</source>
+        <translation>Enter your Gemini API Key in Settings</translation>
+    </message>
+    <message>
+        <source>請至設定填入 %@ API Key</source>
+        <translation>Enter your %@ API Key in Settings</translation>
+    </message>
+    <message>
+        <source>裝置上翻譯需安裝 Apertium</source>
+        <translation>On-device translation requires Apertium to be installed</translation>
+    </message>
+    <message>
+        <source>Apertium 翻譯失敗</source>
+        <translation>Apertium translation failed</translation>
+    </message>
+    <message>
         <source>翻譯失敗</source>
         <translation>Translation Failed</translation>
     </message>

@@ -200,6 +200,38 @@
         <translation>감지된 텍스트 없음</translation>
     </message>
     <message>
+        <source>所選服務</source>
+        <translation>선택한 서비스</translation>
+    </message>
+    <message>
+        <source>⚠️ 請先在翻譯設定中允許將文字傳送至 %@。</source>
+        <translation>⚠️ 먼저 번역 설정에서 %@(으)로 텍스트 전송을 허용하세요.</translation>
+    </message>
+    <message>
+        <source>您設定的相容 API 端點</source>
+        <translation>설정한 호환 API 엔드포인트</translation>
+    </message>
+    <message>
+        <source>請至設定填入 Microsoft Azure API Key</source>
+        <translation>설정에서 Microsoft Azure API Key를 입력하세요</translation>
+    </message>
+    <message>
+        <source>請至設定填入 Gemini API Key</source>
+        <translation>설정에서 Gemini API Key를 입력하세요</translation>
+    </message>
+    <message>
+        <source>請至設定填入 %@ API Key</source>
+        <translation>설정에서 %@ API Key를 입력하세요</translation>
+    </message>
+    <message>
+        <source>裝置上翻譯需安裝 Apertium</source>
+        <translation>기기 내 번역을 사용하려면 Apertium을 설치해야 합니다</translation>
+    </message>
+    <message>
+        <source>Apertium 翻譯失敗</source>
+        <translation>Apertium 번역 실패</translation>
+    </message>
+    <message>
         <source>翻譯失敗</source>
         <translation>번역 실패</translation>
     </message>

@@ -3,13 +3,16 @@
 #include "app/BuildInformation.h"
 #include "app/NotificationCenter.h"
 #include "app/SettingsKeys.h"
+#include "capture/OverlayLayout.h"
 #include "localization/LocalizationManager.h"
+#include "localization/LocalizedString.h"
 #include "panel/GlassView.h"
 #include "panel/TransparentWindow.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserHome.h"
 #include "platform/WindowManagerHints.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,6 +21,8 @@
 namespace {
 constexpr int panelWidth = 480;
 constexpr int panelHeight = 280;
+// Overlays keep clear of the window buttons by this much.
+constexpr double windowControlExclusionMargin = 7;
 } // namespace
 
 AppDelegate::AppDelegate(QObject *parent)
@@ -142,13 +147,55 @@ void AppDelegate::captureAndTranslate()
     emit captureStarted(m_captureGeneration);
 }
 
-void AppDelegate::handleTranslationResult(int, const TextBlocks &, const QSizeF &,
-                                          const std::optional<QStringList> &,
-                                          const std::optional<AppError> &)
-{ }
+void AppDelegate::handleTranslationResult(int generation, const TextBlocks &blocks,
+                                          const QSizeF &glassSize,
+                                          const std::optional<QStringList> &translations,
+                                          const std::optional<AppError> &error)
+{
+    // A newer capture owns the panel; whatever this older one brought is dropped.
+    if (generation != m_captureGeneration || !m_glassView)
+        return;
+    m_glassView->setProcessing(false);
 
-void AppDelegate::layoutTranslationOverlays(const TextBlocks &, const QStringList &, double, double)
-{ }
+    if (translations) {
+        layoutTranslationOverlays(blocks, *translations, glassSize.width(), glassSize.height());
+        m_glassView->setTranslationActionState(TranslationActionState::retranslate);
+        m_glassView->refreshControlCapsule();
+        QStringList sources;
+        sources.reserve(blocks.size());
+        for (const TextBlock &block : blocks)
+            sources.append(block.text);
+        const QString source = sources.join(QLatin1Char('\n'));
+        const QString translation = translations->join(QLatin1Char('\n'));
+        if (!source.isEmpty() && !translation.isEmpty())
+            emit translationRecorded(source, translation);
+        return;
+    }
+    if (error) {
+        QPointer<AppDelegate> weakSelf(this);
+        m_glassView->showErrorCard(localizedString(QStringLiteral("翻譯失敗")), error->description,
+                                   localizedString(QStringLiteral("重試")), [weakSelf] {
+                                       if (weakSelf)
+                                           weakSelf->captureAndTranslate();
+                                   });
+    }
+}
+
+void AppDelegate::layoutTranslationOverlays(const TextBlocks &blocks,
+                                            const QStringList &translations, double width,
+                                            double height)
+{
+    if (!m_glassView)
+        return;
+    const OverlayLayout layout = OverlayLayout::make(
+        blocks, translations, width, height,
+        m_glassView->windowControlExclusionRects(windowControlExclusionMargin));
+    for (const OverlayLayout::Placement &placement : layout.placements)
+        m_glassView->addTranslationOverlay(placement.text, placement.rect, placement.bottomLimit);
+
+    if (Settings::autoCopy(UserDefaults::standard()) && !layout.copyList.isEmpty())
+        QGuiApplication::clipboard()->setText(layout.copyList.join(QLatin1Char('\n')));
+}
 
 void AppDelegate::hideWindow()
 {

@@ -55,6 +55,9 @@ public:
 signals:
     // A capture was started (the generation is already incremented).
     void captureStarted(int generation);
+    // A capture's translation is on the panel: its blocks' texts and the translations, each
+    // joined with line feeds, for the translation history.
+    void translationRecorded(const QString &source, const QString &translation);
 
 private:
     void createPanel();

@@ -1,6 +1,61 @@
 #include "engines/TranslationManager.h"
 
+#include "app/SettingsKeys.h"
+#include "engines/APIKeys.h"
+#include "engines/RemoteConsent.h"
+#include "localization/LocalizedString.h"
+#include "platform/UserDefaults.h"
+
 #include <QCoreApplication>
+#include <QHash>
+
+namespace {
+const QString onDeviceDomain = QStringLiteral("AppleTranslation");
+
+AppError lookedUpError(const QString &domain, const QString &key)
+{
+    return {domain, -1, localizedString(key)};
+}
+
+// What a remote engine needs and what it starts.
+struct RemoteRoute
+{
+    EngineRunner::RemoteTask EngineRunner::*task;
+    QString account;
+    AppError (*missingKey)(); // null: the engine also works without a key
+};
+
+const RemoteRoute &remoteRoute(TranslationEngine engine)
+{
+    static const RemoteRoute routes[] = {
+        {&EngineRunner::google, APIKeys::googleApiKey, nullptr},
+        {&EngineRunner::microsoft, APIKeys::microsoftApiKey,
+         [] {
+             return lookedUpError(QStringLiteral("Microsoft"),
+                                  QStringLiteral("請至設定填入 Microsoft Azure API Key"));
+         }},
+        {&EngineRunner::gemini, APIKeys::geminiApiKey,
+         [] {
+             return lookedUpError(QStringLiteral("Gemini"),
+                                  QStringLiteral("請至設定填入 Gemini API Key"));
+         }},
+        {&EngineRunner::deepl, APIKeys::deeplApiKey,
+         [] { return TranslationManager::missingAPIKeyError(QStringLiteral("DeepL")); }},
+        {&EngineRunner::openAI, APIKeys::openAIApiKey,
+         [] { return TranslationManager::missingAPIKeyError(QStringLiteral("OpenAI")); }},
+        {&EngineRunner::anthropic, APIKeys::anthropicApiKey,
+         [] { return TranslationManager::missingAPIKeyError(QStringLiteral("Claude")); }},
+        {&EngineRunner::compatible, APIKeys::compatibleApiKey,
+         [] { return TranslationManager::missingAPIKeyError(QStringLiteral("相容 API")); }},
+    };
+    // Engines 1...7, in their order.
+    return routes[TranslationEngines::rawValue(engine) - 1];
+}
+} // namespace
+
+TranslationManager::TranslationManager()
+    : m_runner(EngineRunner::standard())
+{ }
 
 TranslationManager &TranslationManager::shared()
 {
@@ -12,7 +67,77 @@ TranslationManager &TranslationManager::shared()
     return *instance;
 }
 
-void TranslationManager::translateBlocks(const TextBlocks &, BlocksCompletion completion)
+void TranslationManager::setEngineRunner(EngineRunner runner)
 {
-    completion(std::nullopt, AppError {QStringLiteral("Pending"), -1, QStringLiteral("not yet")});
+    m_runner = std::move(runner);
+}
+
+QString TranslationManager::remoteConsentMissingMessage(TranslationEngine engine)
+{
+    const QString name
+        = remoteServiceName(engine).value_or(localizedString(QStringLiteral("所選服務")));
+    return localizedFormat(
+        QStringLiteral("⚠️ 請先在翻譯設定中允許將文字傳送至 %@。"), {name});
+}
+
+AppError TranslationManager::missingAPIKeyError(const QString &name)
+{
+    return {name, -1, localizedFormat(QStringLiteral("請至設定填入 %@ API Key"), {name})};
+}
+
+void TranslationManager::translateBlocks(const TextBlocks &blocks, BlocksCompletion completion)
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    const TranslationEngine engine
+        = TranslationEngines::effective(Settings::translationEngineRawValue(defaults));
+    // Every key is read whatever the engine, so each legacy settings copy moves now.
+    QHash<QString, QString> keys;
+    for (const QString &account : APIKeys::all)
+        keys.insert(account, readAPIKey(account, account, defaults).value_or(QString()).trimmed());
+    const QString target = Settings::targetLanguageCode(defaults);
+
+    if (engine == TranslationEngine::apple) {
+        translateOnDevice(blocks, target, std::move(completion));
+        return;
+    }
+    if (!defaults.boolean(remoteConsentKey(engine))) {
+        completion(std::nullopt,
+                   AppError {QStringLiteral("RemoteTranslationConsent"), 1,
+                             remoteConsentMissingMessage(engine)});
+        return;
+    }
+
+    const RemoteRoute &route = remoteRoute(engine);
+    const QString key = keys.value(route.account);
+    if (key.isEmpty() && route.missingKey) {
+        completion(std::nullopt, route.missingKey());
+        return;
+    }
+    (m_runner.*route.task)(blocks, key, target, std::move(completion));
+}
+
+void TranslationManager::translateOnDevice(const TextBlocks &blocks, const QString &target,
+                                           BlocksCompletion completion) const
+{
+    if (!m_runner.onDevice) {
+        completion(std::nullopt,
+                   lookedUpError(onDeviceDomain, QStringLiteral("裝置上翻譯需安裝 Apertium")));
+        return;
+    }
+    QStringList texts;
+    texts.reserve(blocks.size());
+    for (const TextBlock &block : blocks)
+        texts.append(block.text);
+    m_runner.onDevice(texts, target, [completion](std::optional<QStringList> results) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [completion, results = std::move(results)] {
+                if (results)
+                    completion(results, std::nullopt);
+                else
+                    completion(std::nullopt,
+                               lookedUpError(onDeviceDomain, QStringLiteral("Apertium 翻譯失敗")));
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -27,3 +27,14 @@ QString StdoutCapture::text()
     QFile reader(m_file.fileName());
     return reader.open(QIODevice::ReadOnly) ? QString::fromUtf8(reader.readAll()) : QString();
 }
+
+QStringList capturedStdout(const std::function<void()> &action)
+{
+    QString text;
+    {
+        StdoutCapture capture;
+        action();
+        text = capture.text();
+    }
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}

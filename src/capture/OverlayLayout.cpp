@@ -1,0 +1,74 @@
+#include "capture/OverlayLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The capture was inset by this much on every side so the panel's border never shows in it.
+constexpr double captureInset = 2;
+// A block counts as below another when it starts no higher than this above the other's bottom.
+constexpr double verticalTolerance = 2;
+// Blocks must share more than this much width to limit each other.
+constexpr double minimumOverlap = 4;
+// The gap kept between an overlay and the block below it.
+constexpr double gapAbove = 4;
+
+bool containsPoint(const QRectF &rect, const QPointF &point)
+{
+    return point.x() >= rect.left() && point.x() < rect.left() + rect.width()
+        && point.y() >= rect.top() && point.y() < rect.top() + rect.height();
+}
+
+double maxX(const QRectF &rect)
+{
+    return rect.x() + rect.width();
+}
+
+double maxY(const QRectF &rect)
+{
+    return rect.y() + rect.height();
+}
+} // namespace
+
+OverlayLayout OverlayLayout::make(const TextBlocks &blocks, const QStringList &translations,
+                                  double width, double height, const QList<QRectF> &exclusionRects)
+{
+    const double aw = std::max(1.0, width - 2 * captureInset);
+    const double ah = std::max(1.0, height - 2 * captureInset);
+
+    OverlayLayout layout;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const TextBlock &block = blocks.at(i);
+        const QString text = i < translations.size() ? translations.at(i) : block.text;
+        if (text.isEmpty())
+            continue;
+        layout.copyList.append(text);
+        // The box's origin is bottom-left; std::round rounds halves away from zero.
+        const QRectF &box = block.normBox;
+        const QRectF rect(std::round(aw * box.x()) + captureInset,
+                          std::round(ah * (1 - maxY(box))) + captureInset,
+                          std::round(aw * box.width()), std::round(ah * box.height()));
+        const QPointF centre(rect.x() + rect.width() / 2, rect.y() + rect.height() / 2);
+        const bool excluded = std::any_of(
+            exclusionRects.begin(), exclusionRects.end(),
+            [&](const QRectF &exclusion) { return containsPoint(exclusion, centre); });
+        if (!excluded)
+            layout.placements.append({text, rect, 0});
+    }
+
+    for (Placement &placement : layout.placements) {
+        const QRectF &c = placement.rect;
+        double nextTop = height;
+        bool below = false;
+        for (const Placement &other : std::as_const(layout.placements)) {
+            const QRectF &o = other.rect;
+            const double overlap = std::min(maxX(c), maxX(o)) - std::max(c.x(), o.x());
+            if (maxY(c) - verticalTolerance <= o.y() && overlap > minimumOverlap) {
+                nextTop = below ? std::min(nextTop, o.y()) : o.y();
+                below = true;
+            }
+        }
+        placement.bottomLimit = std::max(maxY(c), std::min(height, nextTop - gapAbove));
+    }
+    return layout;
+}

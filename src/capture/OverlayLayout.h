@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engines/TextBlock.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// Where the translations of one capture go on the glass view (points, origin top-left), and
+// the texts that auto-copy puts on the clipboard.
+struct OverlayLayout
+{
+    struct Placement
+    {
+        QString text;
+        QRectF rect;
+        // How far down the overlay may grow before it would cover the block below it.
+        double bottomLimit = 0;
+
+        bool operator==(const Placement &) const = default;
+    };
+
+    QList<Placement> placements;
+    // Every non-empty text in block order, including blocks that got no placement.
+    QStringList copyList;
+
+    // translations[i] belongs to blocks[i]; a block without one shows its own text. Blocks
+    // whose centre falls inside one of exclusionRects (the window buttons, already grown by
+    // their margin) are copied but not placed. width and height are the glass view's size at
+    // capture time.
+    static OverlayLayout make(const TextBlocks &blocks, const QStringList &translations,
+                              double width, double height, const QList<QRectF> &exclusionRects);
+};

@@ -1,0 +1,26 @@
+#include "engines/APIKeys.h"
+
+#include "platform/KeychainStore.h"
+#include "platform/UserDefaults.h"
+
+std::optional<QString> readAPIKey(const QString &account, const QString &legacyKey,
+                                  UserDefaults &defaults)
+{
+    KeychainStore &keychain = KeychainStore::shared();
+    const KeychainStore::ReadResult stored = keychain.lookup(account);
+    if (stored.status == KeychainStore::ReadStatus::found) {
+        if (defaults.contains(legacyKey))
+            defaults.remove(legacyKey);
+        return stored.value;
+    }
+    const QString legacy = defaults.string(legacyKey);
+    if (legacy.isEmpty())
+        return std::nullopt;
+    // A keychain that could not be read may still hold a newer key: saving over it would lose
+    // that key, so the settings copy serves this request only and the move waits.
+    if (stored.status == KeychainStore::ReadStatus::failed)
+        return legacy;
+    if (keychain.save(legacy, account))
+        defaults.remove(legacyKey);
+    return legacy;
+}

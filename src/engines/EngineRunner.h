@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engines/BlocksCompletion.h"
+#include "engines/TextBlock.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The engines the translation manager starts, one entry per engine. The standard table runs
+// the real engines; tests hand the manager their own.
+struct EngineRunner
+{
+    // Returns at once; the completion runs later on the main thread, exactly once.
+    using RemoteTask = std::function<void(const TextBlocks &blocks, const QString &apiKey,
+                                          const QString &target, BlocksCompletion completion)>;
+    // Hands back one result per text, or none when the engine produced no list. May finish on
+    // any thread.
+    using OnDeviceCompletion = std::function<void(std::optional<QStringList> results)>;
+    using OnDeviceTask = std::function<void(const QStringList &texts, const QString &target,
+                                            OnDeviceCompletion completion)>;
+
+    RemoteTask google;
+    RemoteTask microsoft;
+    RemoteTask gemini;
+    RemoteTask deepl;
+    RemoteTask openAI;
+    RemoteTask anthropic;
+    RemoteTask compatible;
+    // Empty while this machine has no on-device engine.
+    OnDeviceTask onDevice;
+
+    static EngineRunner standard();
+};

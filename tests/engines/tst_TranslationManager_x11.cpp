@@ -1,0 +1,365 @@
+#include "app/SettingsKeys.h"
+#include "engines/APIKeys.h"
+#include "engines/RemoteConsent.h"
+#include "engines/TranslationManager.h"
+#include "localization/LocalizationManager.h"
+#include "platform/KeychainStore.h"
+#include "platform/UserDefaults.h"
+#include "support/TestEnvironment.h"
+
+#include <QTest>
+#include <QThread>
+
+namespace {
+struct Started
+{
+    QString engine;
+    QString apiKey;
+    QString target;
+    QStringList texts;
+    BlocksCompletion completion;
+};
+
+struct Outcome
+{
+    int calls = 0;
+    bool beforeReturn = false;
+    bool onMainThread = false;
+    std::optional<QStringList> translations;
+    std::optional<AppError> error;
+};
+
+// Engines that only record that they were started; the test finishes them when it wants.
+class FakeEngines
+{
+public:
+    QList<Started> started;
+    EngineRunner::OnDeviceCompletion onDeviceFinish;
+
+    EngineRunner runner(bool withOnDevice)
+    {
+        EngineRunner runner;
+        runner.google = task(QStringLiteral("google"));
+        runner.microsoft = task(QStringLiteral("microsoft"));
+        runner.gemini = task(QStringLiteral("gemini"));
+        runner.deepl = task(QStringLiteral("deepl"));
+        runner.openAI = task(QStringLiteral("openAI"));
+        runner.anthropic = task(QStringLiteral("anthropic"));
+        runner.compatible = task(QStringLiteral("compatible"));
+        if (withOnDevice) {
+            runner.onDevice = [this](const QStringList &texts, const QString &target,
+                                     EngineRunner::OnDeviceCompletion completion) {
+                started.append({QStringLiteral("onDevice"), {}, target, texts, {}});
+                onDeviceFinish = std::move(completion);
+            };
+        }
+        return runner;
+    }
+
+private:
+    EngineRunner::RemoteTask task(const QString &name)
+    {
+        return [this, name](const TextBlocks &blocks, const QString &apiKey, const QString &target,
+                            BlocksCompletion completion) {
+            QStringList texts;
+            for (const TextBlock &block : blocks)
+                texts.append(block.text);
+            started.append({name, apiKey, target, texts, std::move(completion)});
+        };
+    }
+};
+
+const TextBlocks sampleBlocks = {{QStringLiteral("Hello"), QRectF(0.1, 0.5, 0.3, 0.1)},
+                                 {QStringLiteral("World"), QRectF(0.1, 0.2, 0.3, 0.1)}};
+
+struct EngineFacts
+{
+    QString fakeName;
+    QString account;
+    QString missingDomain; // empty: the key is optional
+    QString missingText;
+    QString serviceName;
+};
+
+// What a user meets per engine 1...7, written out as the texts read.
+const QList<EngineFacts> remoteEngines = {
+    {"google", APIKeys::googleApiKey, {}, {}, "Google"},
+    {"microsoft", APIKeys::microsoftApiKey, "Microsoft", "請至設定填入 Microsoft Azure API Key",
+     "Microsoft Azure"},
+    {"gemini", APIKeys::geminiApiKey, "Gemini", "請至設定填入 Gemini API Key", "Google Gemini"},
+    {"deepl", APIKeys::deeplApiKey, "DeepL", "請至設定填入 DeepL API Key", "DeepL"},
+    {"openAI", APIKeys::openAIApiKey, "OpenAI", "請至設定填入 OpenAI API Key", "OpenAI"},
+    {"anthropic", APIKeys::anthropicApiKey, "Claude", "請至設定填入 Claude API Key",
+     "Anthropic Claude"},
+    {"compatible", APIKeys::compatibleApiKey, "相容 API", "請至設定填入 相容 API API Key",
+     "您設定的相容 API 端點"},
+};
+} // namespace
+
+class TestTranslationManager : public QObject
+{
+    Q_OBJECT
+private:
+    FakeEngines m_engines;
+
+    Outcome translate(const TextBlocks &blocks = sampleBlocks)
+    {
+        auto outcome = std::make_shared<Outcome>();
+        auto returned = std::make_shared<bool>(false);
+        TranslationManager::shared().translateBlocks(
+            blocks,
+            [outcome, returned](std::optional<QStringList> translations,
+                                std::optional<AppError> error) {
+                ++outcome->calls;
+                outcome->beforeReturn = !*returned;
+                outcome->onMainThread = QThread::currentThread() == qApp->thread();
+                outcome->translations = std::move(translations);
+                outcome->error = std::move(error);
+            });
+        *returned = true;
+        QCoreApplication::processEvents();
+        return *outcome;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::isolate();
+        LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hant"));
+    }
+    void init()
+    {
+        m_engines.started.clear();
+        TranslationManager::shared().setEngineRunner(m_engines.runner(false));
+    }
+    void cleanup()
+    {
+        for (const QString &account : APIKeys::all)
+            KeychainStore::shared().remove(account);
+        TestEnvironment::clearSettings();
+        LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hant"));
+    }
+
+    void gates_data()
+    {
+        QTest::addColumn<int>("engineValue");
+        QTest::addColumn<QVariant>("consent"); // invalid: never asked
+        QTest::addColumn<QVariant>("key"); // invalid: none stored
+        QTest::addColumn<QString>("startedEngine"); // empty: an error instead
+        QTest::addColumn<QString>("startedKey");
+        QTest::addColumn<QString>("errorDomain");
+        QTest::addColumn<int>("errorCode");
+        QTest::addColumn<QString>("errorText");
+
+        const QList<QVariant> consents = {QVariant(), QVariant(false), QVariant(true)};
+        const QStringList consentNames = {"no consent", "consent false", "consent true"};
+        const QList<QVariant> keys
+            = {QVariant(), QVariant(" \t\n "), QVariant("  k-123 \n"), QVariant("k-123")};
+        const QStringList keyNames = {"no key", "blank key", "padded key", "key"};
+
+        for (int engineValue : {0, 1, 2, 3, 4, 5, 6, 7, 8, -1}) {
+            for (qsizetype c = 0; c < consents.size(); ++c) {
+                for (qsizetype k = 0; k < keys.size(); ++k) {
+                    const QByteArray name = QStringLiteral("engine %1, %2, %3")
+                                                .arg(engineValue)
+                                                .arg(consentNames.at(c), keyNames.at(k))
+                                                .toUtf8();
+                    const bool hasKey = k >= 2;
+                    auto row
+                        = [&](QString engine, QString key, QString domain, int code, QString text) {
+                              QTest::newRow(name.constData())
+                                  << engineValue << consents.at(c) << keys.at(k) << engine << key
+                                  << domain << code << text;
+                          };
+                    if (engineValue < 1 || engineValue > 7) {
+                        // On the device: no consent, no key; no on-device engine here.
+                        row({}, {}, "AppleTranslation", -1, "裝置上翻譯需安裝 Apertium");
+                        continue;
+                    }
+                    const EngineFacts &facts = remoteEngines.at(engineValue - 1);
+                    if (c != 2)
+                        row({}, {}, "RemoteTranslationConsent", 1,
+                            "⚠️ 請先在翻譯設定中允許將文字傳送至 "
+                                + facts.serviceName + "。");
+                    else if (!hasKey && !facts.missingDomain.isEmpty())
+                        row({}, {}, facts.missingDomain, -1, facts.missingText);
+                    else
+                        row(facts.fakeName, hasKey ? "k-123" : "", {}, 0, {});
+                }
+            }
+        }
+    }
+    void gates()
+    {
+        QFETCH(int, engineValue);
+        QFETCH(QVariant, consent);
+        QFETCH(QVariant, key);
+        QFETCH(QString, startedEngine);
+        QFETCH(QString, startedKey);
+        QFETCH(QString, errorDomain);
+        QFETCH(int, errorCode);
+        QFETCH(QString, errorText);
+
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.set(SettingsKeys::translationEngine, engineValue);
+        defaults.set(SettingsKeys::targetLanguageCode, QStringLiteral("ja"));
+        const bool remote = engineValue >= 1 && engineValue <= 7;
+        if (consent.isValid() && remote)
+            defaults.set(remoteConsentKey(static_cast<TranslationEngine>(engineValue)), consent);
+        const QString account
+            = remote ? remoteEngines.at(engineValue - 1).account : APIKeys::googleApiKey;
+        if (key.isValid())
+            QVERIFY(KeychainStore::shared().save(key.toString(), account));
+
+        const Outcome outcome = translate();
+        if (startedEngine.isEmpty()) {
+            QVERIFY(m_engines.started.isEmpty());
+            QCOMPARE(outcome.calls, 1);
+            QVERIFY(outcome.beforeReturn);
+            QVERIFY(!outcome.translations);
+            QVERIFY(outcome.error);
+            QCOMPARE(outcome.error->domain, errorDomain);
+            QCOMPARE(outcome.error->code, errorCode);
+            QCOMPARE(outcome.error->description, errorText);
+        } else {
+            QCOMPARE(outcome.calls, 0);
+            QCOMPARE(m_engines.started.size(), 1);
+            const Started &started = m_engines.started.first();
+            QCOMPARE(started.engine, startedEngine);
+            QCOMPARE(started.apiKey, startedKey);
+            QCOMPARE(started.target, QStringLiteral("ja"));
+            QCOMPARE(started.texts, QStringList({"Hello", "World"}));
+        }
+    }
+
+    void engineOutcomePassesThroughUnchanged()
+    {
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.set(SettingsKeys::translationEngine, 4);
+        defaults.set(remoteConsentKey(TranslationEngine::deepl), true);
+        QVERIFY(KeychainStore::shared().save(QStringLiteral("k"), APIKeys::deeplApiKey));
+        for (const bool succeeds : {true, false}) {
+            m_engines.started.clear();
+            auto outcome = std::make_shared<Outcome>();
+            TranslationManager::shared().translateBlocks(
+                sampleBlocks, [outcome](std::optional<QStringList> t, std::optional<AppError> e) {
+                    ++outcome->calls;
+                    outcome->translations = t;
+                    outcome->error = e;
+                });
+            QCOMPARE(m_engines.started.size(), 1);
+            const AppError failure {QStringLiteral("DeepL"), 3, QStringLiteral("DeepL API 錯誤")};
+            if (succeeds)
+                m_engines.started.first().completion(QStringList {"你好", "世界"}, std::nullopt);
+            else
+                m_engines.started.first().completion(std::nullopt, failure);
+            QCOMPARE(outcome->calls, 1);
+            QCOMPARE(outcome->translations,
+                     succeeds ? std::optional<QStringList>(QStringList {"你好", "世界"})
+                              : std::nullopt);
+            QCOMPARE(outcome->error, succeeds ? std::nullopt : std::optional<AppError>(failure));
+        }
+    }
+
+    void absentTargetIsTraditionalChinese()
+    {
+        UserDefaults::standard().set(SettingsKeys::translationEngine, 1);
+        UserDefaults::standard().set(remoteConsentKey(TranslationEngine::free), true);
+        translate();
+        QCOMPARE(m_engines.started.size(), 1);
+        QCOMPARE(m_engines.started.first().target, QStringLiteral("zh-Hant"));
+    }
+
+    void onDeviceResultsArriveLaterOnTheMainThread_data()
+    {
+        QTest::addColumn<bool>("fromWorker");
+        QTest::addColumn<bool>("hasResults");
+        QTest::newRow("results, main thread") << false << true;
+        QTest::newRow("results, worker thread") << true << true;
+        QTest::newRow("no result list") << false << false;
+    }
+    void onDeviceResultsArriveLaterOnTheMainThread()
+    {
+        QFETCH(bool, fromWorker);
+        QFETCH(bool, hasResults);
+        TranslationManager::shared().setEngineRunner(m_engines.runner(true));
+        // A remote engine's consent and key stay unasked on the device.
+        UserDefaults::standard().set(SettingsKeys::translationEngine, 0);
+
+        auto outcome = std::make_shared<Outcome>();
+        TranslationManager::shared().translateBlocks(
+            sampleBlocks, [outcome](std::optional<QStringList> t, std::optional<AppError> e) {
+                ++outcome->calls;
+                outcome->onMainThread = QThread::currentThread() == qApp->thread();
+                outcome->translations = t;
+                outcome->error = e;
+            });
+        QCOMPARE(m_engines.started.size(), 1);
+        QCOMPARE(m_engines.started.first().texts, QStringList({"Hello", "World"}));
+        QCOMPARE(m_engines.started.first().target, QStringLiteral("zh-Hant"));
+
+        const std::optional<QStringList> results
+            = hasResults ? std::optional<QStringList>(QStringList {"哈囉", "世界"}) : std::nullopt;
+        if (fromWorker) {
+            std::unique_ptr<QThread> worker(
+                QThread::create([&] { m_engines.onDeviceFinish(results); }));
+            worker->start();
+            worker->wait();
+        } else {
+            m_engines.onDeviceFinish(results);
+        }
+        // The hand-over to the main thread is queued: nothing has arrived yet.
+        QCOMPARE(outcome->calls, 0);
+        QTRY_COMPARE(outcome->calls, 1);
+        QVERIFY(outcome->onMainThread);
+        QCOMPARE(outcome->translations, results);
+        if (!hasResults) {
+            QVERIFY(outcome->error);
+            QCOMPARE(outcome->error->domain, QStringLiteral("AppleTranslation"));
+            QCOMPARE(outcome->error->code, -1);
+            QCOMPARE(outcome->error->description, QStringLiteral("Apertium 翻譯失敗"));
+        }
+    }
+
+    void everyLegacyKeyMovesWhateverTheEngine()
+    {
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.set(SettingsKeys::translationEngine, 0);
+        for (const QString &account : APIKeys::all)
+            defaults.set(account, QStringLiteral("legacy-") + account);
+        translate();
+        for (const QString &account : APIKeys::all) {
+            QVERIFY2(!defaults.contains(account), qPrintable(account));
+            QCOMPARE(KeychainStore::shared().read(account), QStringLiteral("legacy-") + account);
+        }
+    }
+
+    void consentTextsFollowTheInterfaceLanguage()
+    {
+        QCOMPARE(TranslationManager::remoteConsentMissingMessage(TranslationEngine::apple),
+                 QStringLiteral(
+                     "⚠️ 請先在翻譯設定中允許將文字傳送至 所選服務。"));
+        LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+        QCOMPARE(TranslationManager::remoteConsentMissingMessage(TranslationEngine::deepl),
+                 QStringLiteral(
+                     "⚠️ First allow sending text to DeepL in the translation settings."));
+        QCOMPARE(
+            TranslationManager::remoteConsentMissingMessage(TranslationEngine::compatible),
+            QStringLiteral("⚠️ First allow sending text to your compatible API endpoint in "
+                           "the translation settings."));
+        QCOMPARE(TranslationManager::missingAPIKeyError(QStringLiteral("OpenAI")),
+                 AppError({QStringLiteral("OpenAI"), -1,
+                           QStringLiteral("Enter your OpenAI API Key in Settings")}));
+    }
+
+    void consentKeysNameTheEngine()
+    {
+        QCOMPARE(remoteConsentKey(TranslationEngine::customAPI),
+                 QStringLiteral("privacy.remoteTranslation.v1.engine.3"));
+        QCOMPARE(remoteConsentKey(TranslationEngine::compatible),
+                 QStringLiteral("privacy.remoteTranslation.v1.engine.7"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslationManager)
+#include "tst_TranslationManager_x11.moc"

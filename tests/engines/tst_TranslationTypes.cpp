@@ -1,0 +1,73 @@
+#include "engines/TranslationEngine.h"
+#include "engines/TranslationProviderError.h"
+#include "localization/LocalizationManager.h"
+#include "support/TestEnvironment.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TranslationProviderError)
+
+class TestTranslationTypes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestEnvironment::isolate(); }
+    void cleanup() { LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hant")); }
+
+    void storedEngineValue_data()
+    {
+        QTest::addColumn<qint64>("raw");
+        QTest::addColumn<int>("expected"); // -1: no engine
+        for (int raw = 0; raw < 8; ++raw)
+            QTest::addRow("%d", raw) << qint64(raw) << raw;
+        QTest::newRow("8") << qint64(8) << -1;
+        QTest::newRow("100") << qint64(100) << -1;
+        QTest::newRow("-1") << qint64(-1) << -1;
+        QTest::newRow("2^32") << (qint64(1) << 32) << -1;
+    }
+    void storedEngineValue()
+    {
+        QFETCH(qint64, raw);
+        QFETCH(int, expected);
+        const std::optional<TranslationEngine> engine = TranslationEngines::fromRawValue(raw);
+        QCOMPARE(engine ? TranslationEngines::rawValue(*engine) : -1, expected);
+        QCOMPARE(TranslationEngines::effective(raw), engine.value_or(TranslationEngine::apple));
+    }
+
+    void providerErrorDescriptions_data()
+    {
+        QTest::addColumn<TranslationProviderError>("error");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        const auto forbidden
+            = TranslationProviderError::requestFailed("DeepL", 403, QStringLiteral("Forbidden"));
+        QTest::newRow("request failed")
+            << forbidden << "zh-Hant" << QStringLiteral("DeepL API 錯誤 403：Forbidden");
+        QTest::newRow("request failed, English")
+            << forbidden << "en" << QStringLiteral("DeepL API error 403: Forbidden");
+        QTest::newRow("a large status is one plain number")
+            << TranslationProviderError::requestFailed("Gemini", 12345, QStringLiteral("x")) << "en"
+            << QStringLiteral("Gemini API error 12345: x");
+        QTest::newRow("invalid response")
+            << TranslationProviderError::invalidResponse("Google Cloud") << "zh-Hant"
+            << QStringLiteral("Google Cloud 回應格式無法解析");
+        QTest::newRow("invalid response, English")
+            << TranslationProviderError::invalidResponse("Google Cloud") << "en"
+            << QStringLiteral("Could not read the Google Cloud response");
+        QTest::newRow("configuration message no table holds")
+            << TranslationProviderError::invalidConfiguration("No such text here") << "ja"
+            << QStringLiteral("No such text here");
+    }
+    void providerErrorDescriptions()
+    {
+        QFETCH(TranslationProviderError, error);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        LocalizationManager::shared().setLanguage(language);
+        QCOMPARE(error.errorDescription(), expected);
+        QCOMPARE(error.toAppError().description, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslationTypes)
+#include "tst_TranslationTypes.moc"
