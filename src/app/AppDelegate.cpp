@@ -4,6 +4,7 @@
 #include "app/NotificationCenter.h"
 #include "app/SettingsKeys.h"
 #include "capture/OverlayLayout.h"
+#include "history/HistoryManager.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 #include "panel/GlassView.h"
@@ -59,6 +60,12 @@ void AppDelegate::applicationDidFinishLaunching()
     Settings::registerDefaults(defaults);
     applyShowInDock();
 
+    // Through a lambda, so the history store is created (and its file read) at the first
+    // translation, not at launch.
+    connect(this, &AppDelegate::translationRecorded, this,
+            [](const QString &source, const QString &translation) {
+                HistoryManager::shared().add(source, translation);
+            });
     NotificationCenter::shared().addObserver(Notifications::appLanguageDidChange, this,
                                              [this](const QVariant &) { appLanguageDidChange(); });
 }
