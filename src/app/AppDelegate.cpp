@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/BuildInformation.h"
-#include "app/NotificationCenter.h"
 #include "app/SettingsKeys.h"
 #include "capture/OverlayLayout.h"
 #include "history/HistoryManager.h"
@@ -66,8 +65,6 @@ void AppDelegate::applicationDidFinishLaunching()
             [](const QString &source, const QString &translation) {
                 HistoryManager::shared().add(source, translation);
             });
-    NotificationCenter::shared().addObserver(Notifications::appLanguageDidChange, this,
-                                             [this](const QVariant &) { appLanguageDidChange(); });
 }
 
 void AppDelegate::createPanel()
@@ -209,8 +206,6 @@ void AppDelegate::hideWindow()
     if (m_window)
         m_window->hide();
 }
-
-void AppDelegate::appLanguageDidChange() { }
 
 void AppDelegate::setDebounceDelayForTesting(int milliseconds)
 {

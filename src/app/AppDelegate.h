@@ -46,7 +46,6 @@ public:
     void layoutTranslationOverlays(const TextBlocks &blocks, const QStringList &translations,
                                    double width, double height);
     void hideWindow();
-    void appLanguageDidChange();
 
     bool isAutoTranslatePending() const { return m_debounceTimer.isActive(); }
     // Tests shorten the 0.8-second wait.
