@@ -1,0 +1,151 @@
+#include "platform/ScreenGrabber.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The display space starts at the primary display's top-left corner, which need not be the
+// origin of Qt's virtual desktop.
+QRectF primaryFrame()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? QRectF(primary->geometry()) : QRectF();
+}
+
+bool isViewable(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t *reply
+        = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
+// Waits until the server has carried out every request sent so far (the unmap included).
+void roundTrip(xcb_connection_t *c)
+{
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+void processPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The windows beneath the panel need a moment to repaint what it covered.
+constexpr unsigned long exposeSettleMs = 2;
+} // namespace
+
+namespace ScreenGrabber {
+
+std::optional<QRectF> windowOnScreen(quint32 windowId)
+{
+    xcb_connection_t *c = connection();
+    if (!c || windowId == 0 || !isViewable(c, windowId))
+        return std::nullopt;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (const QWindow *window : windows) {
+        if (window->handle() && static_cast<quint32>(window->winId()) == windowId)
+            return toDisplaySpace(window->geometry());
+    }
+    return std::nullopt;
+}
+
+QList<GrabDisplay> displays()
+{
+    QList<GrabDisplay> result;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens)
+        result.append(
+            GrabDisplay {toDisplaySpace(screen->geometry()), screen->devicePixelRatio(), screen});
+    return result;
+}
+
+QRectF toDisplaySpace(const QRectF &globalRect)
+{
+    return globalRect.translated(-primaryFrame().topLeft());
+}
+
+QRectF toBottomLeftOrigin(const QRectF &globalRect)
+{
+    const QRectF primary = primaryFrame();
+    return QRectF(globalRect.x() - primary.x(), primary.bottom() - globalRect.bottom(),
+                  globalRect.width(), globalRect.height());
+}
+
+QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &pixelSize,
+            QWidget *panel)
+{
+    QScreen *screen = display.screen;
+    xcb_connection_t *c = connection();
+    if (!screen || !c)
+        return {};
+    const QRect source = sourceRect.toAlignedRect();
+    const bool hidePanel = panel && panel->isVisible();
+    const bool wasActive = hidePanel && panel->isActiveWindow();
+    if (hidePanel) {
+        panel->hide();
+        processPendingEvents();
+        roundTrip(c);
+        QThread::msleep(exposeSettleMs);
+        // Our own windows beneath repaint on the expose events that the unmap caused.
+        processPendingEvents();
+    }
+    const QPixmap pixmap
+        = screen->grabWindow(0, source.x(), source.y(), source.width(), source.height());
+    if (hidePanel) {
+        panel->show();
+        if (wasActive)
+            panel->activateWindow();
+    }
+    if (pixmap.isNull())
+        return {};
+    QImage image = pixmap.toImage();
+    image.setDevicePixelRatio(1);
+    if (image.size() != pixelSize)
+        image = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+bool isCaptureAccessGranted()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")
+        || qEnvironmentVariable("XDG_SESSION_TYPE")
+                .compare(QLatin1String("wayland"), Qt::CaseInsensitive)
+            == 0)
+        return false;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen && !screen->grabWindow(0, 0, 0, 1, 1).isNull();
+}
+
+bool openDesktopSettings()
+{
+    // Fixed program names, run without a shell.
+    static const char *const programs[]
+        = {"gnome-control-center", "systemsettings",      "xfce4-settings-manager",
+           "cinnamon-settings",    "mate-control-center", "lxqt-config"};
+    for (const char *program : programs) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+        if (!path.isEmpty())
+            return QProcess::startDetached(path, {});
+    }
+    return false;
+}
+
+} // namespace ScreenGrabber
