@@ -1,0 +1,178 @@
+#include "app/AppDelegate.h"
+#include "localization/LocalizationManager.h"
+#include "support/PatternWindow.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMutex>
+#include <QSemaphore>
+#include <QTest>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace {
+bool panelShows(GlassView *view, const QString &text)
+{
+    const QList<QLabel *> labels = view->findChildren<QLabel *>();
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [&](const QLabel *label) { return label->text().contains(text); });
+}
+
+// Stands in for the recognizer: keeps what it was given and answers with fixed lines, each
+// call waiting for the test to let it go when asked to.
+class RecordingRecognizer
+{
+public:
+    QList<RecognizedLine> lines;
+    bool holdCalls = false;
+
+    AppDelegate::RecognizeFunction function()
+    {
+        return [this](const QImage &image, double minimumTextHeight) {
+            QSemaphore *gate = nullptr;
+            {
+                QMutexLocker lock(&m_mutex);
+                m_images.append(image);
+                m_minimumTextHeight = minimumTextHeight;
+                if (holdCalls)
+                    gate = m_gates.at(m_images.size() - 1).get();
+            }
+            if (gate)
+                gate->acquire();
+            return lines;
+        };
+    }
+    void prepareGates(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_gates.push_back(std::make_unique<QSemaphore>());
+    }
+    void release(int call) { m_gates.at(call)->release(); }
+    void releaseAll()
+    {
+        for (auto &gate : m_gates)
+            gate->release(100);
+    }
+    qsizetype calls()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_images.size();
+    }
+    QImage image(int call)
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_images.at(call);
+    }
+    double minimumTextHeight()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_minimumTextHeight;
+    }
+
+private:
+    QMutex m_mutex;
+    QList<QImage> m_images;
+    double m_minimumTextHeight = 0;
+    std::vector<std::unique_ptr<QSemaphore>> m_gates;
+};
+} // namespace
+
+// The whole capture road on the real X server: the panel over a window of known content.
+class TestCaptureRoadX11 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestEnvironment::isolate(); }
+
+    void init()
+    {
+        LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hant"));
+        m_recognizer = std::make_unique<RecordingRecognizer>();
+        m_delegate = std::make_unique<AppDelegate>();
+        m_delegate->applicationDidFinishLaunching();
+        m_delegate->setRecognizerForTesting(m_recognizer->function());
+        QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));
+        const QRect panel = m_delegate->window()->geometry();
+        m_beneath = std::make_unique<PatternWindow>(panel.adjusted(-100, -80, 100, 80));
+        m_beneath->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_beneath.get()));
+        QTest::qWait(200);
+    }
+
+    void cleanup()
+    {
+        m_recognizer->releaseAll();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        m_beneath.reset();
+        m_delegate.reset();
+        m_recognizer.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The recognizer reads what lies beneath the panel, inset by 2 points, and none of the
+    // panel's own pixels.
+    void captureReadsTheScreenBeneathThePanel()
+    {
+        m_recognizer->lines = {{QStringLiteral("Lumivane"), QRectF(0.1, 0.8, 0.5, 0.1)}};
+        m_delegate->captureAndTranslate();
+        QTRY_COMPARE(m_recognizer->calls(), 1);
+        GlassView *view = m_delegate->glassView();
+        const QRect area
+            = QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).adjusted(2, 2, -2, -2);
+        const QImage image = m_recognizer->image(0);
+        image.save(TestEnvironment::artifactsDir() + QStringLiteral("/capture-road.png"));
+        QCOMPARE(image.size(), area.size());
+        QCOMPARE(differingShare(image, m_beneath->expectedContent(area)), 0.0);
+        QCOMPARE(m_recognizer->minimumTextHeight(), 0.008);
+        QTRY_VERIFY(m_delegate->window()->isVisible());
+    }
+
+    // The older request's "no text" card never reaches the panel once the newer one started.
+    void twoQuickRequestsNeverShowTheFirstOnesCard()
+    {
+        m_recognizer->holdCalls = true;
+        m_recognizer->prepareGates(2);
+        GlassView *view = m_delegate->glassView();
+        m_delegate->captureAndTranslate();
+        QTRY_COMPARE(m_recognizer->calls(), 1);
+        m_delegate->captureAndTranslate();
+        QTRY_COMPARE(m_recognizer->calls(), 2);
+
+        m_recognizer->release(0);
+        QTest::qWait(300);
+        QVERIFY(view->isProcessing());
+        QVERIFY(view->overlayViews().isEmpty());
+        QVERIFY(!panelShows(view, QStringLiteral("沒有偵測到文字")));
+
+        m_recognizer->release(1);
+        QTRY_VERIFY(!view->isProcessing());
+        QVERIFY(panelShows(view, QStringLiteral("沒有偵測到文字")));
+        QCOMPARE(view->translationActionState(), TranslationActionState::retry);
+    }
+
+    // With the screen readable, a panel that runs off the display shows the capture card.
+    void panelPastTheDisplayEdgeShowsTheCaptureCard()
+    {
+        TransparentWindow *window = m_delegate->window();
+        window->move(1920 - 300, 200);
+        QTRY_COMPARE(window->geometry().x(), 1620);
+        QTest::qWait(100);
+        m_delegate->captureAndTranslate();
+        GlassView *view = m_delegate->glassView();
+        QTRY_VERIFY(!view->isProcessing());
+        QVERIFY(panelShows(view, QStringLiteral("無法擷取畫面")));
+        QVERIFY(panelShows(view, QStringLiteral("請將翻譯視窗完整放在同一個螢幕內再試一次")));
+        QCOMPARE(m_recognizer->calls(), 0);
+    }
+
+private:
+    std::unique_ptr<RecordingRecognizer> m_recognizer;
+    std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<PatternWindow> m_beneath;
+};
+
+QTEST_MAIN(TestCaptureRoadX11)
+#include "tst_CaptureRoad_x11.moc"
