@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
@@ -99,6 +100,8 @@ QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &p
     const QRect source = sourceRect.toAlignedRect();
     const bool hidePanel = panel && panel->isVisible();
     const bool wasActive = hidePanel && panel->isActiveWindow();
+    // The panel's own listeners never hear of this hide and show.
+    const QSignalBlocker blocker(panel);
     if (hidePanel) {
         panel->hide();
         processPendingEvents();

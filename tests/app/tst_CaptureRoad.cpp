@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "capture/ScreenCaptureError.h"
 #include "localization/LocalizationManager.h"
+#include "support/PanelText.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -24,13 +25,6 @@ QMessageBox *visibleAlert()
     return nullptr;
 }
 
-// Whether some text of the panel's views contains text.
-bool panelShows(GlassView *view, const QString &text)
-{
-    const QList<QLabel *> labels = view->findChildren<QLabel *>();
-    return std::any_of(labels.cbegin(), labels.cend(),
-                       [&](const QLabel *label) { return label->text().contains(text); });
-}
 } // namespace
 
 // The capture road where the screen cannot be read (no X11 display): every capture ends in the

@@ -1,5 +1,8 @@
 #include "app/AppDelegate.h"
+#include "app/SettingsKeys.h"
 #include "localization/LocalizationManager.h"
+#include "platform/UserDefaults.h"
+#include "support/PanelText.h"
 #include "support/PatternWindow.h"
 #include "support/TestEnvironment.h"
 
@@ -13,13 +16,6 @@
 #include <memory>
 
 namespace {
-bool panelShows(GlassView *view, const QString &text)
-{
-    const QList<QLabel *> labels = view->findChildren<QLabel *>();
-    return std::any_of(labels.cbegin(), labels.cend(),
-                       [&](const QLabel *label) { return label->text().contains(text); });
-}
-
 // Stands in for the recognizer: keeps what it was given and answers with fixed lines, each
 // call waiting for the test to let it go when asked to.
 class RecordingRecognizer
@@ -151,6 +147,25 @@ private slots:
         QTRY_VERIFY(!view->isProcessing());
         QVERIFY(panelShows(view, QStringLiteral("沒有偵測到文字")));
         QCOMPARE(view->translationActionState(), TranslationActionState::retry);
+    }
+
+    // The grab's brief hide is not the user's: an active panel with auto-hide on stays up and
+    // active, and a pending automatic capture is not dropped.
+    void grabIsInvisibleToThePanelsListeners()
+    {
+        UserDefaults::standard().set(SettingsKeys::autoHide, true);
+        TransparentWindow *window = m_delegate->window();
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        m_delegate->captureAndTranslate();
+        m_delegate->setDebounceDelayForTesting(60000);
+        m_delegate->scheduleAutoTranslate();
+        QTRY_COMPARE(m_recognizer->calls(), 1);
+        QTest::qWait(500);
+        UserDefaults::standard().remove(SettingsKeys::autoHide);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->isActiveWindow());
+        QVERIFY(m_delegate->isAutoTranslatePending());
     }
 
     // With the screen readable, a panel that runs off the display shows the capture card.
