@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 #include "localization/LocalizationManager.h"
-#include "support/PanelText.h"
+#include "support/CaptureRoadDriver.h"
 #include "support/PatternWindow.h"
 #include "support/TestEnvironment.h"
 
@@ -92,16 +92,8 @@ private slots:
 
     void panelAcrossTwoDisplaysShowsTheCaptureCard()
     {
-        TransparentWindow *window = m_delegate->window();
-        window->move(700, 300);
-        QTRY_COMPARE(window->geometry().topLeft(), QPoint(700, 300));
-        QTest::qWait(100);
-        m_delegate->captureAndTranslate();
-        GlassView *view = m_delegate->glassView();
-        QTRY_VERIFY(!view->isProcessing());
-        QVERIFY(panelShows(view, QStringLiteral("無法擷取畫面")));
-        QVERIFY(panelShows(view, QStringLiteral("請將翻譯視窗完整放在同一個螢幕內再試一次")));
-        QCOMPARE(view->translationActionState(), TranslationActionState::retry);
+        QVERIFY(
+            CaptureRoadDriver::showsOneDisplayCardAfterCaptureAt(*m_delegate, QPoint(700, 300)));
         QCOMPARE(imageCount(), 0);
     }
 

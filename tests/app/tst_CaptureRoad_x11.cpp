@@ -2,6 +2,7 @@
 #include "app/SettingsKeys.h"
 #include "localization/LocalizationManager.h"
 #include "platform/UserDefaults.h"
+#include "support/CaptureRoadDriver.h"
 #include "support/PanelText.h"
 #include "support/PatternWindow.h"
 #include "support/TestEnvironment.h"
@@ -171,15 +172,8 @@ private slots:
     // With the screen readable, a panel that runs off the display shows the capture card.
     void panelPastTheDisplayEdgeShowsTheCaptureCard()
     {
-        TransparentWindow *window = m_delegate->window();
-        window->move(1920 - 300, 200);
-        QTRY_COMPARE(window->geometry().x(), 1620);
-        QTest::qWait(100);
-        m_delegate->captureAndTranslate();
-        GlassView *view = m_delegate->glassView();
-        QTRY_VERIFY(!view->isProcessing());
-        QVERIFY(panelShows(view, QStringLiteral("無法擷取畫面")));
-        QVERIFY(panelShows(view, QStringLiteral("請將翻譯視窗完整放在同一個螢幕內再試一次")));
+        QVERIFY(
+            CaptureRoadDriver::showsOneDisplayCardAfterCaptureAt(*m_delegate, QPoint(1620, 200)));
         QCOMPARE(m_recognizer->calls(), 0);
     }
 
