@@ -49,6 +49,14 @@ void processPendingEvents()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// Under Wayland an X11 grab shows only the X11 clients, so it would look like an empty screen.
+bool isWaylandSession()
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE")
+               .compare(QLatin1String("wayland"), Qt::CaseInsensitive)
+        == 0;
+}
+
 // The windows beneath the panel need a moment to repaint what it covered.
 constexpr unsigned long exposeSettleMs = 2;
 } // namespace
@@ -95,7 +103,7 @@ QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &p
 {
     QScreen *screen = display.screen;
     xcb_connection_t *c = connection();
-    if (!screen || !c)
+    if (!screen || !c || isWaylandSession())
         return {};
     const QRect source = sourceRect.toAlignedRect();
     const bool hidePanel = panel && panel->isVisible();

@@ -35,7 +35,7 @@ QRectF toDisplaySpace(const QRectF &globalRect);
 QRectF toBottomLeftOrigin(const QRectF &globalRect);
 // One image of sourceRect (in the display's own coordinates) at pixelSize, without the panel:
 // the panel is unmapped for the few milliseconds of the grab. A null image when the display
-// gave none.
+// gave none, and in a Wayland session, where the grab could not see the other programs.
 QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &pixelSize,
             QWidget *panel);
 // Whether this session lets the program read the screen: an X11 display that can be grabbed.

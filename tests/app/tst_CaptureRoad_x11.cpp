@@ -169,6 +169,20 @@ private slots:
         QVERIFY(m_delegate->isAutoTranslatePending());
     }
 
+    // In a Wayland session nothing is grabbed and the card asks for an X11 session.
+    void waylandSessionAsksForAnX11Session()
+    {
+        const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+        qputenv("XDG_SESSION_TYPE", "wayland");
+        m_delegate->captureAndTranslate();
+        GlassView *view = m_delegate->glassView();
+        const bool ended = QTest::qWaitFor([&] { return !view->isProcessing(); });
+        qputenv("XDG_SESSION_TYPE", session);
+        QVERIFY(ended);
+        QVERIFY(panelShows(view, QStringLiteral("需要 X11 工作階段")));
+        QCOMPARE(m_recognizer->calls(), 0);
+    }
+
     // With the screen readable, a panel that runs off the display shows the capture card.
     void panelPastTheDisplayEdgeShowsTheCaptureCard()
     {
