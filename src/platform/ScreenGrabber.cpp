@@ -1,6 +1,7 @@
 #include "platform/ScreenGrabber.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -44,6 +45,34 @@ void roundTrip(xcb_connection_t *c)
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
+// The window manager's frame around a window: its ancestor just below the root (the window
+// itself when nothing reparented it).
+xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+        if (!tree)
+            return window;
+        const bool belowRoot = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (belowRoot)
+            return window;
+        window = parent;
+    }
+}
+
+// The window manager maps and unmaps its frame in its own time; the grab waits for it, up to
+// a limit, so the frame never shows in the image and the panel is back before the next one.
+constexpr int windowManagerWaitMs = 200;
+void waitUntilViewable(xcb_connection_t *c, xcb_window_t window, bool viewable)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (isViewable(c, window) != viewable && clock.elapsed() < windowManagerWaitMs)
+        QThread::usleep(250);
+}
+
 void processPendingEvents()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -57,8 +86,20 @@ bool isWaylandSession()
         == 0;
 }
 
-// The windows beneath the panel need a moment to repaint what it covered.
+// Other programs' windows beneath the panel need a moment to repaint what it covered.
 constexpr unsigned long exposeSettleMs = 2;
+
+// This program's own windows beneath the panel repaint at once rather than whenever their
+// expose events come round.
+void repaintOwnWindowsUnder(const QRect &globalArea, const QWidget *panel)
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget != panel && widget->isVisible()
+            && widget->frameGeometry().intersects(globalArea))
+            widget->repaint();
+    }
+}
 } // namespace
 
 namespace ScreenGrabber {
@@ -110,13 +151,16 @@ QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &p
     const bool wasActive = hidePanel && panel->isActiveWindow();
     // The panel's own listeners never hear of this hide and show.
     const QSignalBlocker blocker(panel);
+    const auto panelWindow = hidePanel ? static_cast<xcb_window_t>(panel->winId()) : 0;
+    const xcb_window_t frame = hidePanel ? frameOf(c, panelWindow) : 0;
     if (hidePanel) {
         panel->hide();
         processPendingEvents();
         roundTrip(c);
+        waitUntilViewable(c, frame, false);
         QThread::msleep(exposeSettleMs);
-        // Our own windows beneath repaint on the expose events that the unmap caused.
         processPendingEvents();
+        repaintOwnWindowsUnder(source.translated(screen->geometry().topLeft()), panel);
     }
     const QPixmap pixmap
         = screen->grabWindow(0, source.x(), source.y(), source.width(), source.height());
@@ -124,6 +168,7 @@ QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &p
         panel->show();
         if (wasActive)
             panel->activateWindow();
+        waitUntilViewable(c, panelWindow, true);
     }
     if (pixmap.isNull())
         return {};

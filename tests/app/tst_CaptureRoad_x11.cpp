@@ -163,10 +163,10 @@ private slots:
         m_delegate->scheduleAutoTranslate();
         QTRY_COMPARE(m_recognizer->calls(), 1);
         QTest::qWait(500);
-        UserDefaults::standard().remove(SettingsKeys::autoHide);
+        QTRY_VERIFY(window->isActiveWindow());
         QVERIFY(window->isVisible());
-        QVERIFY(window->isActiveWindow());
         QVERIFY(m_delegate->isAutoTranslatePending());
+        UserDefaults::standard().remove(SettingsKeys::autoHide);
     }
 
     // In a Wayland session nothing is grabbed and the card asks for an X11 session.
