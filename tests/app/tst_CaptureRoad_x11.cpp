@@ -127,6 +127,21 @@ private slots:
         QTRY_VERIFY(m_delegate->window()->isVisible());
     }
 
+    // Two requests in one go: the second waits for the first one's grab, and both read the
+    // screen beneath the panel.
+    void backToBackRequestsBothReadTheScreenBeneath()
+    {
+        m_delegate->captureAndTranslate();
+        m_delegate->captureAndTranslate();
+        QTRY_COMPARE(m_recognizer->calls(), 2);
+        GlassView *view = m_delegate->glassView();
+        const QRect area
+            = QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).adjusted(2, 2, -2, -2);
+        for (int call = 0; call < 2; ++call)
+            QCOMPARE(differingShare(m_recognizer->image(call), m_beneath->expectedContent(area)),
+                     0.0);
+    }
+
     // The older request's "no text" card never reaches the panel once the newer one started.
     void twoQuickRequestsNeverShowTheFirstOnesCard()
     {
