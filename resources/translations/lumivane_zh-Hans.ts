@@ -192,6 +192,22 @@
         <translation>需要屏幕录制权限</translation>
     </message>
     <message>
+        <source>需要 X11 工作階段</source>
+        <translation>需要 X11 会话</translation>
+    </message>
+    <message>
+        <source>請在登入畫面的工作階段清單中選擇 X11（Xorg）。若清單尚未出現，請安裝 Xorg 工作階段，接著重新登入並啟動 Lumivane。</source>
+        <translation>请在登录界面的会话列表中选择 X11（Xorg）。若列表中尚未出现，请安装 Xorg 会话，然后重新登录并启动 Lumivane。</translation>
+    </message>
+    <message>
+        <source>需要「X11」工作階段</source>
+        <translation>需要“X11”会话</translation>
+    </message>
+    <message>
+        <source>請在登入畫面的「工作階段」清單中選擇 X11（Xorg）。若清單尚未出現，請安裝 Xorg 工作階段，接著重新登入並啟動 Lumivane。</source>
+        <translation>请在登录界面的“会话”列表中选择 X11（Xorg）。若列表中尚未出现，请安装 Xorg 会话，然后重新登录并启动 Lumivane。</translation>
+    </message>
+    <message>
         <source>開啟系統設定</source>
         <translation>打开系统设置</translation>
     </message>
@@ -236,8 +252,32 @@
         <translation>翻译失败</translation>
     </message>
     <message>
+        <source>稍後</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
         <source>重試</source>
         <translation>重试</translation>
+    </message>
+    <message>
+        <source>找不到可擷取的翻譯視窗，請確認目前是 X11 工作階段</source>
+        <translation>找不到可截取的翻译窗口，请确认当前是 X11 会话</translation>
+    </message>
+    <message>
+        <source>找不到翻譯視窗所在的顯示器</source>
+        <translation>找不到翻译窗口所在的显示器</translation>
+    </message>
+    <message>
+        <source>請將翻譯視窗完整放在同一個螢幕內再試一次</source>
+        <translation>请将翻译窗口完整放在同一个屏幕内再试一次</translation>
+    </message>
+    <message>
+        <source>系統沒有回傳擷取畫面</source>
+        <translation>系统没有返回截取画面</translation>
+    </message>
+    <message>
+        <source>請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。</source>
+        <translation>请调整玻璃板位置或大小，让文字完整落在框内后再试一次。</translation>
     </message>
 </context>
 </TS>

@@ -2,27 +2,49 @@
 
 #include "app/BuildInformation.h"
 #include "app/SettingsKeys.h"
+#include "capture/CaptureGeometry.h"
+#include "capture/ExcludedRegionMask.h"
 #include "capture/OverlayLayout.h"
+#include "capture/RecognizedLineFilter.h"
+#include "capture/ScreenCaptureError.h"
+#include "engines/TranslationManager.h"
 #include "history/HistoryManager.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 #include "panel/GlassView.h"
 #include "panel/TransparentWindow.h"
+#include "platform/ScreenGrabber.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserHome.h"
 #include "platform/WindowManagerHints.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QThreadPool>
 
 #include <cstdio>
 
 namespace {
 constexpr int panelWidth = 480;
 constexpr int panelHeight = 280;
-// Overlays keep clear of the window buttons by this much.
+// The panel's title-bar buttons, grown by this margin, are masked out of the capture and kept
+// clear of overlays.
 constexpr double windowControlExclusionMargin = 7;
+// Lines lower than this fraction of the capture's height are not read.
+constexpr double minimumTextHeight = 0.008;
+constexpr int permissionAlertDelayMs = 500;
+
+QList<QRectF> displayFrames(const QList<GrabDisplay> &displays)
+{
+    QList<QRectF> frames;
+    for (const GrabDisplay &display : displays)
+        frames.append(display.frame);
+    return frames;
+}
 } // namespace
 
 AppDelegate::AppDelegate(QObject *parent)
@@ -47,6 +69,8 @@ void AppDelegate::applicationDidFinishLaunching()
 
     std::printf("%s\n", BuildInformation::current().summary().toUtf8().constData());
     std::fflush(stdout);
+    // The recognizer loads in the background so the first capture does not wait for it.
+    TextRecognizer::shared().warmUp();
 
     syncTargetLanguageWithInterface(defaults);
 
@@ -58,6 +82,8 @@ void AppDelegate::applicationDidFinishLaunching()
 
     Settings::registerDefaults(defaults);
     applyShowInDock();
+
+    checkScreenRecordingPermission();
 
     // Through a lambda, so the history store is created (and its file read) at the first
     // translation, not at launch.
@@ -147,8 +173,213 @@ void AppDelegate::captureAndTranslate()
     // Never grab the screen behind a panel the user has hidden.
     if (!m_window || !m_window->isVisible() || !m_glassView)
         return;
+    if (!CaptureGeometry::isOnAnyDisplay(ScreenGrabber::toDisplaySpace(m_window->frameGeometry()),
+                                         displayFrames(ScreenGrabber::displays())))
+        return;
     ++m_captureGeneration;
     emit captureStarted(m_captureGeneration);
+    m_glassView->dismissInitialHint();
+    m_glassView->clearOverlays();
+    m_glassView->setProcessing(true);
+    const CaptureRequest request = takeCaptureRequest(m_captureGeneration);
+    // The grab hides the panel, so it waits until the trigger's own event is handled.
+    QMetaObject::invokeMethod(
+        this, [this, request] { capturePanelArea(request); }, Qt::QueuedConnection);
+}
+
+CaptureRequest AppDelegate::takeCaptureRequest(int generation) const
+{
+    CaptureRequest request;
+    request.generation = generation;
+    request.panelRect = ScreenGrabber::toBottomLeftOrigin(
+        QRectF(m_glassView->mapToGlobal(QPoint(0, 0)), m_glassView->size()));
+    request.windowFrame = ScreenGrabber::toBottomLeftOrigin(m_window->geometry());
+    request.windowNumber = static_cast<quint32>(m_window->winId());
+    request.size = m_glassView->size();
+    request.exclusionRects = m_glassView->windowControlExclusionRects(windowControlExclusionMargin);
+    return request;
+}
+
+void AppDelegate::capturePanelArea(const CaptureRequest &request)
+{
+    if (m_isGrabbing) {
+        m_deferredCapture = request;
+        return;
+    }
+    const std::optional<QRectF> windowOnScreen
+        = ScreenGrabber::windowOnScreen(request.windowNumber);
+    if (!windowOnScreen) {
+        handleCaptureResult(request, ScreenCaptureError::make(-1));
+        return;
+    }
+    const QRectF rect
+        = CaptureGeometry::captureRect(request.panelRect, request.windowFrame, *windowOnScreen);
+    const QList<GrabDisplay> displays = ScreenGrabber::displays();
+    const CaptureGeometry::DisplaySource source
+        = CaptureGeometry::displaySource(rect, displayFrames(displays));
+    if (source.errorCode != 0) {
+        handleCaptureResult(request, ScreenCaptureError::make(source.errorCode));
+        return;
+    }
+    const GrabDisplay &display = displays.at(source.displayIndex);
+    const QSize pixelSize = CaptureGeometry::pixelSize(
+        source.sourceRect, CaptureGeometry::captureScale(display.scale));
+    m_isGrabbing = true;
+    const QImage image = ScreenGrabber::grab(display, source.sourceRect, pixelSize, m_window);
+    m_isGrabbing = false;
+    handleScreenshotResult(request, image);
+    if (m_deferredCapture) {
+        const CaptureRequest deferred = *std::exchange(m_deferredCapture, std::nullopt);
+        QMetaObject::invokeMethod(
+            this, [this, deferred] { capturePanelArea(deferred); }, Qt::QueuedConnection);
+    }
+}
+
+void AppDelegate::handleScreenshotResult(const CaptureRequest &request, const QImage &image)
+{
+    if (image.isNull())
+        handleCaptureResult(request, ScreenCaptureError::make(-4));
+    else
+        handleCaptureResult(request, image);
+}
+
+void AppDelegate::handleCaptureResult(const CaptureRequest &request, const CaptureOutcome &outcome)
+{
+    if (const AppError *error = std::get_if<AppError>(&outcome)) {
+        const int generation = request.generation;
+        const AppError failure = *error;
+        QMetaObject::invokeMethod(
+            this, [this, generation, failure] { handleCaptureFailure(generation, failure); },
+            Qt::QueuedConnection);
+        return;
+    }
+    // Masking and recognition run off the main thread; a superseded request still runs them.
+    QThreadPool::globalInstance()->start([delegate = QPointer<AppDelegate>(this),
+                                          recognize = m_recognize, request,
+                                          image = std::get<QImage>(outcome)] {
+        const QImage masked = ExcludedRegionMask::maskExcludedRegions(
+            image, request.exclusionRects, request.size.width(), request.size.height(),
+            CaptureGeometry::inset);
+        recognizeText(delegate, recognize, masked, request.generation, request.size);
+    });
+}
+
+void AppDelegate::handleCaptureFailure(int generation, const AppError &error)
+{
+    if (generation != m_captureGeneration || !m_glassView)
+        return;
+    m_glassView->setProcessing(false);
+    QPointer<AppDelegate> weakSelf(this);
+    if (ScreenGrabber::isCaptureAccessGranted()) {
+        m_glassView->showErrorCard(localizedString(QStringLiteral("無法擷取畫面")),
+                                   error.description, localizedString(QStringLiteral("重試")),
+                                   [weakSelf] {
+                                       if (weakSelf)
+                                           weakSelf->performErrorCardAction(ErrorCardAction::retry);
+                                   });
+        return;
+    }
+    m_glassView->showErrorCard(
+        localizedString(QStringLiteral("需要 X11 工作階段")),
+        localizedString(
+            QStringLiteral("請在登入畫面的工作階段清單中選擇 X11（Xorg）。若清單尚未出現，"
+                           "請安裝 Xorg 工作階段，接著重新登入並啟動 Lumivane。")),
+        localizedString(QStringLiteral("開啟系統設定")), [weakSelf] {
+            if (weakSelf)
+                weakSelf->performErrorCardAction(ErrorCardAction::openSettings);
+        });
+}
+
+void AppDelegate::performErrorCardAction(ErrorCardAction action)
+{
+    if (action == ErrorCardAction::retry)
+        captureAndTranslate();
+    else
+        openScreenRecordingSettings();
+}
+
+void AppDelegate::recognizeText(QPointer<AppDelegate> delegate, const RecognizeFunction &recognize,
+                                const QImage &image, int generation, const QSizeF &glassSize)
+{
+    const TextBlocks blocks
+        = RecognizedLineFilter::collectRecognizedLines(recognize(image, minimumTextHeight));
+    // The delegate is only looked at on the main thread.
+    QMetaObject::invokeMethod(
+        qApp,
+        [delegate, blocks, generation, glassSize] {
+            if (!delegate)
+                return;
+            if (blocks.isEmpty())
+                delegate->showNoTextDetected(generation);
+            else
+                delegate->translateRecognizedBlocks(generation, blocks, glassSize);
+        },
+        Qt::QueuedConnection);
+}
+
+void AppDelegate::translateRecognizedBlocks(int generation, const TextBlocks &blocks,
+                                            const QSizeF &glassSize)
+{
+    // No generation is compared here: the completion drops a superseded outcome.
+    TranslationManager::shared().translateBlocks(
+        blocks,
+        [weakSelf = QPointer<AppDelegate>(this), generation, blocks,
+         glassSize](std::optional<QStringList> translations, std::optional<AppError> error) {
+            if (weakSelf)
+                weakSelf->handleTranslationResult(generation, blocks, glassSize, translations,
+                                                  error);
+        });
+}
+
+void AppDelegate::showNoTextDetected(int generation)
+{
+    if (generation != m_captureGeneration || !m_glassView)
+        return;
+    m_glassView->setProcessing(false);
+    QPointer<AppDelegate> weakSelf(this);
+    m_glassView->showErrorCard(
+        localizedString(QStringLiteral("沒有偵測到文字")),
+        localizedString(QStringLiteral("請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。")),
+        localizedString(QStringLiteral("重試")), [weakSelf] {
+            if (weakSelf)
+                weakSelf->captureAndTranslate();
+        });
+}
+
+void AppDelegate::checkScreenRecordingPermission()
+{
+    // Nothing can be granted from here: a session without X11 access only gets the alert.
+    if (ScreenGrabber::isCaptureAccessGranted())
+        return;
+    QTimer::singleShot(permissionAlertDelayMs, this,
+                       &AppDelegate::showScreenRecordingPermissionAlert);
+}
+
+void AppDelegate::showScreenRecordingPermissionAlert()
+{
+    auto *alert = new QMessageBox(QMessageBox::Warning, QString(),
+                                  localizedString(QStringLiteral("需要「X11」工作階段")));
+    alert->setInformativeText(localizedString(
+        QStringLiteral("請在登入畫面的「工作階段」清單中選擇 X11（Xorg）。若清單尚未出現，"
+                       "請安裝 Xorg 工作階段，接著重新登入並啟動 Lumivane。")));
+    QPushButton *openButton = alert->addButton(localizedString(QStringLiteral("開啟系統設定")),
+                                               QMessageBox::AcceptRole);
+    alert->addButton(localizedString(QStringLiteral("稍後")), QMessageBox::RejectRole);
+    alert->setDefaultButton(openButton);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    // Modal without a nested event loop, so the panel's timers and replies keep running.
+    alert->setWindowModality(Qt::ApplicationModal);
+    connect(alert, &QMessageBox::buttonClicked, this, [this, openButton](QAbstractButton *button) {
+        if (button == openButton)
+            openScreenRecordingSettings();
+    });
+    alert->show();
+}
+
+void AppDelegate::openScreenRecordingSettings()
+{
+    // Without a known settings program there is nothing to open.
+    ScreenGrabber::openDesktopSettings();
 }
 
 void AppDelegate::handleTranslationResult(int generation, const TextBlocks &blocks,
@@ -210,4 +441,9 @@ void AppDelegate::hideWindow()
 void AppDelegate::setDebounceDelayForTesting(int milliseconds)
 {
     m_debounceDelayMs = milliseconds;
+}
+
+void AppDelegate::setRecognizerForTesting(RecognizeFunction recognize)
+{
+    m_recognize = std::move(recognize);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "capture/CaptureRequest.h"
 #include "engines/AppError.h"
 #include "engines/TextBlock.h"
 #include "panel/GlassView.h"
 #include "panel/TransparentWindow.h"
+#include "platform/TextRecognizer.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +14,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
+#include <variant>
 
 // The spine of the program: builds what lives for the whole run at launch, wires it together,
 // and owns the state of the overlay road (the auto-translate timer, the capture generation).
@@ -38,6 +42,14 @@ public:
     void scheduleAutoTranslate();
     void autoTranslateTimerFired();
     void captureAndTranslate();
+    // A failed capture's card, for the current generation only: the capture card while the
+    // screen can be read, otherwise the card that asks for an X11 session.
+    void handleCaptureFailure(int generation, const AppError &error);
+    // The "no text" card, for the current generation only.
+    void showNoTextDetected(int generation);
+    void checkScreenRecordingPermission();
+    void showScreenRecordingPermissionAlert();
+    void openScreenRecordingSettings();
     // The completion of one capture's block translation; glassSize is the panel's size when
     // the capture was taken.
     void handleTranslationResult(int generation, const TextBlocks &blocks, const QSizeF &glassSize,
@@ -50,6 +62,11 @@ public:
     bool isAutoTranslatePending() const { return m_debounceTimer.isActive(); }
     // Tests shorten the 0.8-second wait.
     void setDebounceDelayForTesting(int milliseconds);
+    // Reads the lines of a capture; called on a worker thread.
+    using RecognizeFunction
+        = std::function<QList<RecognizedLine>(const QImage &image, double minimumTextHeight)>;
+    // Tests read captures with their own recognizer instead of the shared one.
+    void setRecognizerForTesting(RecognizeFunction recognize);
 
 signals:
     // A capture was started (the generation is already incremented).
@@ -63,11 +80,30 @@ private:
     void applyShowInDock();
     void cancelAutoTranslate();
 
+    enum class ErrorCardAction { retry, openSettings };
+    using CaptureOutcome = std::variant<QImage, AppError>;
+    CaptureRequest takeCaptureRequest(int generation) const;
+    void capturePanelArea(const CaptureRequest &request);
+    void handleScreenshotResult(const CaptureRequest &request, const QImage &image);
+    void handleCaptureResult(const CaptureRequest &request, const CaptureOutcome &outcome);
+    static void recognizeText(QPointer<AppDelegate> delegate, const RecognizeFunction &recognize,
+                              const QImage &image, int generation, const QSizeF &glassSize);
+    void translateRecognizedBlocks(int generation, const TextBlocks &blocks,
+                                   const QSizeF &glassSize);
+    void performErrorCardAction(ErrorCardAction action);
+
     QPointer<TransparentWindow> m_window;
     QPointer<GlassView> m_glassView;
     QTimer m_debounceTimer;
     int m_debounceDelayMs = 800;
     int m_captureGeneration = 0;
+    RecognizeFunction m_recognize = [](const QImage &image, double minimumTextHeight) {
+        return TextRecognizer::shared().recognize(image, minimumTextHeight);
+    };
+    // The grab runs the event loop while the panel is hidden; a capture asked for meanwhile
+    // waits for it to end.
+    bool m_isGrabbing = false;
+    std::optional<CaptureRequest> m_deferredCapture;
     QString m_bundleIdentifier;
     QString m_homeFolder;
 };

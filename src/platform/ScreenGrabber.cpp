@@ -1,0 +1,207 @@
+#include "platform/ScreenGrabber.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The display space starts at the primary display's top-left corner, which need not be the
+// origin of Qt's virtual desktop.
+QRectF primaryFrame()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? QRectF(primary->geometry()) : QRectF();
+}
+
+bool isViewable(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t *reply
+        = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
+// Waits until the server has carried out every request sent so far (the unmap included).
+void roundTrip(xcb_connection_t *c)
+{
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+// The window manager's frame around a window: its ancestor just below the root (the window
+// itself when nothing reparented it).
+xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+        if (!tree)
+            return window;
+        const bool belowRoot = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (belowRoot)
+            return window;
+        window = parent;
+    }
+}
+
+// The window manager maps and unmaps its frame in its own time; the grab waits for it, up to
+// a limit, so the frame never shows in the image and the panel is back before the next one.
+constexpr int windowManagerWaitMs = 200;
+void waitUntilViewable(xcb_connection_t *c, xcb_window_t window, bool viewable)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (isViewable(c, window) != viewable && clock.elapsed() < windowManagerWaitMs)
+        QThread::usleep(250);
+}
+
+void processPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Under Wayland an X11 grab shows only the X11 clients, so it would look like an empty screen.
+bool isWaylandSession()
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE")
+               .compare(QLatin1String("wayland"), Qt::CaseInsensitive)
+        == 0;
+}
+
+// Other programs' windows beneath the panel need a moment to repaint what it covered.
+constexpr unsigned long exposeSettleMs = 2;
+
+// This program's own windows beneath the panel repaint at once rather than whenever their
+// expose events come round.
+void repaintOwnWindowsUnder(const QRect &globalArea, const QWidget *panel)
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget != panel && widget->isVisible()
+            && widget->frameGeometry().intersects(globalArea))
+            widget->repaint();
+    }
+}
+} // namespace
+
+namespace ScreenGrabber {
+
+std::optional<QRectF> windowOnScreen(quint32 windowId)
+{
+    xcb_connection_t *c = connection();
+    if (!c || windowId == 0 || !isViewable(c, windowId))
+        return std::nullopt;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (const QWindow *window : windows) {
+        if (window->handle() && static_cast<quint32>(window->winId()) == windowId)
+            return toDisplaySpace(window->geometry());
+    }
+    return std::nullopt;
+}
+
+QList<GrabDisplay> displays()
+{
+    QList<GrabDisplay> result;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens)
+        result.append(
+            GrabDisplay {toDisplaySpace(screen->geometry()), screen->devicePixelRatio(), screen});
+    return result;
+}
+
+QRectF toDisplaySpace(const QRectF &globalRect)
+{
+    return globalRect.translated(-primaryFrame().topLeft());
+}
+
+QRectF toBottomLeftOrigin(const QRectF &globalRect)
+{
+    const QRectF primary = primaryFrame();
+    return QRectF(globalRect.x() - primary.x(), primary.bottom() - globalRect.bottom(),
+                  globalRect.width(), globalRect.height());
+}
+
+QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &pixelSize,
+            QWidget *panel)
+{
+    QScreen *screen = display.screen;
+    xcb_connection_t *c = connection();
+    if (!screen || !c || isWaylandSession())
+        return {};
+    const QRect source = sourceRect.toAlignedRect();
+    const bool hidePanel = panel && panel->isVisible();
+    const bool wasActive = hidePanel && panel->isActiveWindow();
+    // The panel's own listeners never hear of this hide and show.
+    const QSignalBlocker blocker(panel);
+    const auto panelWindow = hidePanel ? static_cast<xcb_window_t>(panel->winId()) : 0;
+    const xcb_window_t frame = hidePanel ? frameOf(c, panelWindow) : 0;
+    if (hidePanel) {
+        panel->hide();
+        processPendingEvents();
+        roundTrip(c);
+        waitUntilViewable(c, frame, false);
+        QThread::msleep(exposeSettleMs);
+        processPendingEvents();
+        repaintOwnWindowsUnder(source.translated(screen->geometry().topLeft()), panel);
+    }
+    const QPixmap pixmap
+        = screen->grabWindow(0, source.x(), source.y(), source.width(), source.height());
+    if (hidePanel) {
+        panel->show();
+        if (wasActive)
+            panel->activateWindow();
+        waitUntilViewable(c, panelWindow, true);
+    }
+    if (pixmap.isNull())
+        return {};
+    QImage image = pixmap.toImage();
+    image.setDevicePixelRatio(1);
+    if (image.size() != pixelSize)
+        image = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+bool isCaptureAccessGranted()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")
+        || qEnvironmentVariable("XDG_SESSION_TYPE")
+                .compare(QLatin1String("wayland"), Qt::CaseInsensitive)
+            == 0)
+        return false;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen && !screen->grabWindow(0, 0, 0, 1, 1).isNull();
+}
+
+bool openDesktopSettings()
+{
+    // Fixed program names, run without a shell.
+    static const char *const programs[]
+        = {"gnome-control-center", "systemsettings",      "xfce4-settings-manager",
+           "cinnamon-settings",    "mate-control-center", "lxqt-config"};
+    for (const char *program : programs) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+        if (!path.isEmpty())
+            return QProcess::startDetached(path, {});
+    }
+    return false;
+}
+
+} // namespace ScreenGrabber
