@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <xcb/xcb.h>
+#include "platform/X11Connection.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,15 +17,6 @@
 #include <vector>
 
 namespace {
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    auto *reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
-}
-
 // Whether a viewable top-level window of the given process exists.
 bool panelIsMapped(xcb_connection_t *c, xcb_window_t root, xcb_atom_t pidAtom, uint32_t pid)
 {
@@ -85,7 +76,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t pidAtom = atom(c, "_NET_WM_PID");
+    const xcb_atom_t pidAtom = X11Connection::atom(c, "_NET_WM_PID");
     const QString binary
         = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/lumivane");
 
