@@ -31,8 +31,12 @@ QStringList translationsById(const QJsonArray &entries, const TextBlocks &blocks
     for (const QJsonValue &entry : entries) {
         const QJsonValue id = entry.toObject().value(QLatin1String("id"));
         const QJsonValue text = entry.toObject().value(QLatin1String("text"));
-        if (id.isDouble() && std::floor(id.toDouble()) == id.toDouble() && text.isString())
-            byId.insert(qint64(id.toDouble()), text.toString());
+        const double number = id.toDouble(-1);
+        // Only ids of blocks matter; checking the range first also keeps a huge id from being
+        // converted to an integer it does not fit.
+        if (id.isDouble() && number >= 0 && number < double(blocks.size())
+            && std::floor(number) == number && text.isString())
+            byId.insert(qint64(number), text.toString());
     }
     QStringList results;
     for (qsizetype i = 0; i < blocks.size(); ++i)

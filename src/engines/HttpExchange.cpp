@@ -14,11 +14,20 @@ std::optional<std::chrono::milliseconds> &timeoutOverride()
     return timeout;
 }
 
+// Qt's codes below 100 come from the connection, never from the HTTP status.
+bool connectionBroke(QNetworkReply::NetworkError error)
+{
+    return error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
+}
+
 HttpReply replyOf(QNetworkReply *reply)
 {
     HttpReply result;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
+    // A success status whose body was cut short (time-out, dropped connection) is no reply to
+    // read: it fails like the transfer it is. Error statuses keep their own rule.
+    const bool success = status.isValid() && status.toInt() >= 200 && status.toInt() <= 299;
+    if (status.isValid() && !(success && connectionBroke(reply->error()))) {
         result.status = status.toInt();
         result.body = reply->readAll();
         return result;

@@ -13,7 +13,8 @@
 class QNetworkAccessManager;
 
 // What came back for one request: an HTTP status and body, or a transport error when no HTTP
-// reply arrived (a reply with an error status is still an HTTP reply).
+// reply arrived (a reply with an error status is still an HTTP reply; a success whose body was
+// cut short is not).
 struct HttpReply
 {
     std::optional<int> status;

@@ -16,6 +16,7 @@ using Response = LoopbackHttpServer::Response;
 using EngineTask = std::function<void(const TextBlocks &, const QString &key, BlocksCompletion)>;
 
 Q_DECLARE_METATYPE(EngineTask)
+Q_DECLARE_METATYPE(Response)
 
 namespace {
 const QString secretKey = QStringLiteral("SECRET-KEY-0123456789");
@@ -92,14 +93,26 @@ class TestEngineTasks : public QObject
 private slots:
     void initTestCase() { TestEnvironment::isolate(); }
 
-    void aSilentServerEndsInOneTimeOut_data() { addEngineRows(); }
+    // Silent from the start, or silent after a success status and half its body: either way
+    // the request timed out, and a body cut short is no reply to read.
+    void aSilentServerEndsInOneTimeOut_data()
+    {
+        QTest::addColumn<EngineTask>("task");
+        QTest::addColumn<Response>("response");
+        for (const Engine &engine : engines()) {
+            QTest::addRow("%s, no answer", engine.name) << engine.task << Response::hanging();
+            QTest::addRow("%s, body stops half-way", engine.name)
+                << engine.task << Response::stallingMidBody();
+        }
+    }
     void aSilentServerEndsInOneTimeOut()
     {
         QFETCH(EngineTask, task);
+        QFETCH(Response, response);
         RemoteServiceFixture fixture;
         UserDefaults::standard().set(SettingsKeys::compatibleBaseURL,
                                      fixture.server().baseUrl() + "/v1");
-        fixture.server().answerAll(Response::hanging());
+        fixture.server().answerAll(response);
         HttpExchange::setTimeoutForTesting(300ms);
         CompletionRecorder<QStringList> recorder;
         task(RemoteServiceFixture::blocksOf({"hello"}), secretKey, recorder.completion());

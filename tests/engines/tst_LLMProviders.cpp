@@ -306,7 +306,7 @@ private slots:
             << "```json\n{\"translations\":[{\"id\":0,\"text\":\"A```\"}]}\n```"
             << QStringList {"A", "two", "three"} << QString();
         QTest::newRow("placed by id, last duplicate wins, unreadable entries skipped")
-            << R"({"translations":[{"id":2,"text":"C"},{"id":0,"text":"x"},{"id":0,"text":"A"},{"id":"1","text":"no"},{"id":1},{"id":7,"text":"out"}]})"
+            << R"({"translations":[{"id":2,"text":"C"},{"id":0,"text":"x"},{"id":0,"text":"A"},{"id":"1","text":"no"},{"id":1},{"id":7,"text":"out"},{"id":-1,"text":"out"},{"id":1e300,"text":"out"},{"id":1.5,"text":"out"}]})"
             << QStringList {"A", "two", "C"} << QString();
         QTest::newRow("bare array")
             << R"([{"id":0,"text":"A"}])" << QStringList() << "TranslationProviderError";

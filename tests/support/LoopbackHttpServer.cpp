@@ -48,6 +48,14 @@ LoopbackHttpServer::Response LoopbackHttpServer::Response::hanging()
     return response;
 }
 
+LoopbackHttpServer::Response LoopbackHttpServer::Response::stallingMidBody()
+{
+    Response response;
+    response.body = R"({"translations":[{"text":"never finished"}]})";
+    response.bodyBytesSent = int(response.body.size() / 2);
+    return response;
+}
+
 LoopbackHttpServer::LoopbackHttpServer(QObject *parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
@@ -192,8 +200,13 @@ void LoopbackHttpServer::readFrom(QTcpSocket *socket)
                 + "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\n";
             for (const auto &[name, value] : response.headers)
                 bytes += name + ": " + value + "\r\n";
-            bytes += "Connection: keep-alive\r\n\r\n" + response.body;
-            guarded->write(bytes);
+            bytes += "Connection: keep-alive\r\n\r\n";
+            if (response.bodyBytesSent >= 0) {
+                // The request stays open: the client has to give up on the rest.
+                guarded->write(bytes + response.body.left(response.bodyBytesSent));
+                return;
+            }
+            guarded->write(bytes + response.body);
             open->openRequest = -1;
             finishRequest(index, false);
             readFrom(guarded);

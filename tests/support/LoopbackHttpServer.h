@@ -48,10 +48,15 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers; // further response headers
         int delayMs = 0;
         bool hang = false; // never answer; the client has to give up
+        // Send the status, the headers and only this many bytes of the body, then fall silent
+        // (-1: the whole body).
+        int bodyBytesSent = -1;
 
         static Response json(const QJsonDocument &document, int status = 200);
         static Response text(const QByteArray &body, int status = 200);
         static Response hanging();
+        // A 200 reply whose body stops half-way.
+        static Response stallingMidBody();
     };
     using Script = std::function<Response(const Request &)>;
 
