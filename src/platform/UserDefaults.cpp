@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cmath>
+#include <limits>
+
 UserDefaults::UserDefaults(const QString &filePath)
     : m_filePath(filePath)
 {
@@ -66,6 +69,20 @@ QString UserDefaults::string(const QString &key) const
     }
 }
 
+namespace {
+// A stored number of any size becomes the nearest integer the store can give, never undefined.
+qint64 saturatedInteger(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    if (value >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(value);
+}
+} // namespace
+
 qint64 UserDefaults::integer(const QString &key) const
 {
     const QVariant value = object(key);
@@ -73,12 +90,12 @@ qint64 UserDefaults::integer(const QString &key) const
     case QMetaType::Bool:
         return value.toBool() ? 1 : 0;
     case QMetaType::Double:
-        return static_cast<qint64>(value.toDouble());
+        return saturatedInteger(value.toDouble());
     case QMetaType::LongLong:
     case QMetaType::Int:
         return value.toLongLong();
     case QMetaType::QString:
-        return static_cast<qint64>(value.toString().trimmed().toDouble());
+        return saturatedInteger(value.toString().trimmed().toDouble());
     default:
         return 0;
     }

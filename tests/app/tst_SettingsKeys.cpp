@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 namespace {
 using Reader = std::function<QVariant(const UserDefaults &)>;
@@ -86,6 +87,11 @@ private slots:
         QTest::newRow("engine absent") << empty << "translationEngine" << QVariant(qint64(0));
         QTest::newRow("engine 5") << QByteArray(R"({"translationEngine": 5})")
                                   << "translationEngine" << QVariant(qint64(5));
+        QTest::newRow("engine far out of range")
+            << QByteArray(R"({"translationEngine": 1e300})") << "translationEngine"
+            << QVariant(std::numeric_limits<qint64>::max());
+        QTest::newRow("engine as text") << QByteArray(R"({"translationEngine": "4"})")
+                                        << "translationEngine" << QVariant(qint64(4));
         QTest::newRow("target absent") << empty << "targetLanguageCode" << QVariant("zh-Hant");
         QTest::newRow("target other code passes") << QByteArray(R"({"targetLanguageCode": "fr"})")
                                                   << "targetLanguageCode" << QVariant("fr");
