@@ -5,8 +5,8 @@
 #include "panel/ControlCapsuleView.h"
 #include "panel/ErrorCardView.h"
 #include "panel/NeonBorderView.h"
-#include "panel/TransparentWindow.h"
 #include "panel/TranslationOverlayView.h"
+#include "panel/TransparentWindow.h"
 #include "panel/VisualEffectView.h"
 #include "platform/AccessibilityOptions.h"
 #include "platform/UserDefaults.h"
@@ -136,8 +136,11 @@ void GlassView::insertBelowCapsule(QWidget *view)
 void GlassView::clearOverlays()
 {
     for (const QPointer<QWidget> &view : std::as_const(m_overlayViews)) {
-        if (view)
-            view->deleteLater();
+        if (!view)
+            continue;
+        // Off the panel at once; deleted later, since a card's own button may be clearing it.
+        view->hide();
+        view->deleteLater();
     }
     m_overlayViews.clear();
 }

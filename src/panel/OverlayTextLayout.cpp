@@ -1,5 +1,6 @@
 #include "panel/OverlayTextLayout.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -94,14 +95,6 @@ QRectF toPanel(const QRectF &layoutRect, const QPointF &origin, double scale)
     return QRectF(origin + layoutRect.topLeft() / scale, layoutRect.size() / scale);
 }
 } // namespace
-
-QFont systemFontOfSize(double size, QFont::Weight weight)
-{
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(std::max(1, int(std::lround(std::isfinite(size) ? size : 1))));
-    font.setWeight(weight);
-    return font;
-}
 
 struct OverlayTextLayout::Shaped
 {

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <memory>
@@ -223,6 +224,16 @@ private slots:
         movePointer(overlay->mapToGlobal(overlay->rect().center()));
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QTRY_COMPARE(panel.translations, 1);
+
+        // A translation overlay as the overlay road adds it.
+        panel.glass->addTranslationOverlay(QStringLiteral("Translated text"),
+                                           QRectF(120, 190, 220, 40), std::nullopt);
+        QWidget *translation = panel.glass->overlayViews().value(0);
+        QVERIFY(translation);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        movePointer(translation->mapToGlobal(translation->rect().center()));
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE(panel.translations, 2);
     }
 
     void dragMovesTheWindowAndNeverTranslates()
