@@ -11,6 +11,8 @@
 #include "platform/AccessibilityOptions.h"
 #include "platform/UserDefaults.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGridLayout>
 #include <QLineF>
 #include <QMouseEvent>
@@ -282,12 +284,30 @@ void GlassView::watchPanelWindow()
 bool GlassView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_watchedWindow) {
-        if (event->type() == QEvent::Enter)
+        if (event->type() == QEvent::Enter) {
             setHovering(true);
-        else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide)
+        } else if (event->type() == QEvent::Hide) {
             setHovering(false);
+        } else if (event->type() == QEvent::Leave) {
+            // A popup such as the capsule's language menu takes the pointer while it is still
+            // over the panel; the pointer is judged again when the popup closes.
+            QWidget *popup = QApplication::activePopupWidget();
+            if (popup && isPointerOverPanel())
+                popup->installEventFilter(this);
+            else
+                setHovering(false);
+        }
+    } else if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        setHovering(isPointerOverPanel());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool GlassView::isPointerOverPanel() const
+{
+    return m_watchedWindow && m_watchedWindow->isVisible()
+        && m_watchedWindow->rect().contains(m_watchedWindow->mapFromGlobal(QCursor::pos()));
 }
 
 void GlassView::setHovering(bool hovering)
