@@ -187,6 +187,23 @@ private slots:
         QCOMPARE(panel.translations, 1);
     }
 
+    // The translate button is disabled while processing: a click on it is nobody's, not a
+    // click on the glass beneath.
+    void clickOnTheDisabledTranslateButtonDoesNothing()
+    {
+        store().set(SettingsKeys::translationClickGesture, 0);
+        Panel panel;
+        panel.glass->controlCapsule()->setReduceMotion(true);
+        panel.glass->setProcessing(true);
+        QWidget *translate
+            = panel.glass->controlCapsule()->findChild<QWidget *>(QStringLiteral("translate"));
+        QVERIFY(!translate->isEnabled());
+        const QPoint onButton = translate->mapToGlobal(translate->rect().center());
+        QCOMPARE(panel.glass->childAt(panel.local(onButton)), translate);
+        panel.click(onButton);
+        QCOMPARE(panel.translations, 0);
+    }
+
     void hoverFollowsThePointer()
     {
         // The pointer is placed as a user would move it; the platform reports entering and
