@@ -1,8 +1,9 @@
 #include "panel/OverlayTextLayout.h"
 
+#include "panel/PointFont.h"
+
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -17,9 +18,7 @@ constexpr double referenceSize = 256;
 
 QFont boldReferenceFont()
 {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(int(referenceSize));
-    font.setWeight(QFont::Bold);
+    QFont font = pointFont(referenceSize, QFont::Bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
