@@ -1,6 +1,6 @@
 #include "panel/CapsuleTooltipBubble.h"
 
-#include "panel/OverlayTextLayout.h"
+#include "panel/PointFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,7 +20,7 @@ constexpr int fadeMs = 120;
 
 QFont bubbleFont()
 {
-    return systemFontOfSize(textSize, QFont::Medium);
+    return pointFont(textSize, QFont::Medium);
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "panel/ControlCapsuleButton.h"
 
-#include "panel/OverlayTextLayout.h"
+#include "panel/PointFont.h"
 #include "panel/SymbolImage.h"
 
 #include <QEnterEvent>
@@ -92,7 +92,7 @@ void ControlCapsuleButton::drawContent(QPainter &painter, const QPixmap &symbol,
                            symbol);
     } else {
         painter.setPen(foreground);
-        painter.setFont(systemFontOfSize(labelTextSize, QFont::Bold));
+        painter.setFont(pointFont(labelTextSize, QFont::Bold));
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
     painter.restore();

@@ -6,6 +6,7 @@
 #include "panel/CapsuleTooltipBubble.h"
 #include "panel/ControlCapsuleButton.h"
 #include "panel/SymbolImage.h"
+#include "panel/VisualEffectView.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -27,21 +28,29 @@ constexpr int actionStateMs = 150;
 constexpr int modeIconMs = 200;
 constexpr double actionScaleFrom = 0.85;
 
-// The bar's capsule: translucent material, a light black tint and a thin light outline.
-class CapsuleBar : public QWidget
+// The bar's capsule: the translucent popover material, a light black tint and a thin light
+// outline. Unlike a bare material it lets its items take presses.
+class CapsuleBar : public VisualEffectView
 {
 public:
-    using QWidget::QWidget;
+    explicit CapsuleBar(QWidget *parent)
+        : VisualEffectView(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        setMaterial(Material::popover);
+        setBlendingMode(BlendingMode::withinWindow);
+        setCornerRadius(barHeight / 2.0);
+    }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
+        VisualEffectView::paintEvent(event);
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF bar = QRectF(rect()).adjusted(0.4, 0.4, -0.4, -0.4);
         QPainterPath capsule;
         capsule.addRoundedRect(bar, bar.height() / 2, bar.height() / 2);
-        painter.fillPath(capsule, QColor::fromRgbF(0.2f, 0.2f, 0.23f, 0.84f));
         painter.fillPath(capsule, QColor::fromRgbF(0, 0, 0, 0.15f));
         painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.18f), 0.8));
         painter.drawPath(capsule);

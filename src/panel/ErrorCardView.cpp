@@ -1,6 +1,6 @@
 #include "panel/ErrorCardView.h"
 
-#include "panel/OverlayTextLayout.h"
+#include "panel/PointFont.h"
 #include "panel/SymbolImage.h"
 
 #include <QEvent>
@@ -61,7 +61,7 @@ ErrorCardView::ErrorCardView(const QString &title, const QString &message,
     m_title = new QLabel(title, this);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
-    m_title->setFont(systemFontOfSize(titleSize, QFont::DemiBold));
+    m_title->setFont(pointFont(titleSize, QFont::DemiBold));
     m_title->setStyleSheet(QStringLiteral("color: %1;").arg(colorName(primaryColor)));
     titleRow->addWidget(icon, 0, Qt::AlignVCenter);
     titleRow->addWidget(m_title, 1, Qt::AlignVCenter);
@@ -70,13 +70,13 @@ ErrorCardView::ErrorCardView(const QString &title, const QString &message,
     m_message = new QLabel(message, this);
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
-    m_message->setFont(systemFontOfSize(messageSize));
+    m_message->setFont(pointFont(messageSize));
     m_message->setStyleSheet(QStringLiteral("color: %1;").arg(colorName(secondaryColor)));
     column->addWidget(m_message);
 
     if (!actionTitle.isEmpty() && m_action) {
         m_button = new QPushButton(actionTitle, this);
-        m_button->setFont(systemFontOfSize(buttonTextSize, QFont::Medium));
+        m_button->setFont(pointFont(buttonTextSize, QFont::Medium));
         m_button->setCursor(Qt::PointingHandCursor);
         m_button->setStyleSheet(QStringLiteral(
             "QPushButton { color: white; background: #0a84ff; border: none; border-radius: 6px;"

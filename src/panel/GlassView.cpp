@@ -5,12 +5,14 @@
 #include "panel/ControlCapsuleView.h"
 #include "panel/ErrorCardView.h"
 #include "panel/NeonBorderView.h"
-#include "panel/TransparentWindow.h"
 #include "panel/TranslationOverlayView.h"
+#include "panel/TransparentWindow.h"
 #include "panel/VisualEffectView.h"
 #include "platform/AccessibilityOptions.h"
 #include "platform/UserDefaults.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGridLayout>
 #include <QLineF>
 #include <QMouseEvent>
@@ -136,8 +138,11 @@ void GlassView::insertBelowCapsule(QWidget *view)
 void GlassView::clearOverlays()
 {
     for (const QPointer<QWidget> &view : std::as_const(m_overlayViews)) {
-        if (view)
-            view->deleteLater();
+        if (!view)
+            continue;
+        // Off the panel at once; deleted later, since a card's own button may be clearing it.
+        view->hide();
+        view->deleteLater();
     }
     m_overlayViews.clear();
 }
@@ -279,12 +284,30 @@ void GlassView::watchPanelWindow()
 bool GlassView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_watchedWindow) {
-        if (event->type() == QEvent::Enter)
+        if (event->type() == QEvent::Enter) {
             setHovering(true);
-        else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide)
+        } else if (event->type() == QEvent::Hide) {
             setHovering(false);
+        } else if (event->type() == QEvent::Leave) {
+            // A popup such as the capsule's language menu takes the pointer while it is still
+            // over the panel; the pointer is judged again when the popup closes.
+            QWidget *popup = QApplication::activePopupWidget();
+            if (popup && isPointerOverPanel())
+                popup->installEventFilter(this);
+            else
+                setHovering(false);
+        }
+    } else if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        setHovering(isPointerOverPanel());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool GlassView::isPointerOverPanel() const
+{
+    return m_watchedWindow && m_watchedWindow->isVisible()
+        && m_watchedWindow->rect().contains(m_watchedWindow->mapFromGlobal(QCursor::pos()));
 }
 
 void GlassView::setHovering(bool hovering)

@@ -97,6 +97,7 @@ private:
     void setupControlCapsule();
     bool beginPress(QMouseEvent *event, int clickCount);
     void setHovering(bool hovering);
+    bool isPointerOverPanel() const;
     void watchPanelWindow();
 
     bool m_isProcessing = false;

@@ -1,7 +1,9 @@
 #include "panel/OverlayTextLayout.h"
 
+#include "panel/PointFont.h"
+
+#include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -16,9 +18,7 @@ constexpr double referenceSize = 256;
 
 QFont boldReferenceFont()
 {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(int(referenceSize));
-    font.setWeight(QFont::Bold);
+    QFont font = pointFont(referenceSize, QFont::Bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -94,14 +94,6 @@ QRectF toPanel(const QRectF &layoutRect, const QPointF &origin, double scale)
     return QRectF(origin + layoutRect.topLeft() / scale, layoutRect.size() / scale);
 }
 } // namespace
-
-QFont systemFontOfSize(double size, QFont::Weight weight)
-{
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(std::max(1, int(std::lround(std::isfinite(size) ? size : 1))));
-    font.setWeight(weight);
-    return font;
-}
 
 struct OverlayTextLayout::Shaped
 {

@@ -2,17 +2,12 @@
 
 #include "panel/TranslationOverlayLayout.h"
 
-#include <QFont>
 #include <QRectF>
 #include <QString>
 
 #include <memory>
 
 class QPainter;
-
-// The system font of a size in pixels (the panel's "points"), rounded to whole pixels as Qt
-// does; overlay text keeps fractional sizes through OverlayTextLayout.
-QFont systemFontOfSize(double size, QFont::Weight weight = QFont::Normal);
 
 // Measures and draws overlay text with one text layout (bold system font, wrapping at word
 // boundaries or anywhere, leading included), so what the fitting measured is what is drawn.

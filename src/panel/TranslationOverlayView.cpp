@@ -18,11 +18,10 @@ const QColor textColor = QColor::fromRgbF(0.96f, 0.96f, 0.96f, 1.0f);
 TranslationOverlayView::TranslationOverlayView(const QString &text,
                                                const TranslationOverlayLayout &layout,
                                                QWidget *parent)
-    : QWidget(parent)
+    : PassThroughContainerView(parent)
     , m_text(text)
     , m_layout(layout)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     // Integer geometry: the frame's origin rounds down and its far edge rounds up, so the

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "panel/PassThroughContainerView.h"
 #include "panel/TranslationOverlayLayout.h"
-
-#include <QWidget>
 
 #include <optional>
 
 // One translated text on the glass, over the place its source was recognized: white, bold,
-// shadowed, without a background. It never takes mouse events, so presses reach the glass.
-class TranslationOverlayView : public QWidget
+// shadowed, without a background. Its container never takes mouse events, so presses reach the
+// glass.
+class TranslationOverlayView : public PassThroughContainerView
 {
     Q_OBJECT
 public:

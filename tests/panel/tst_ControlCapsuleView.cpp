@@ -1,6 +1,7 @@
 #include "localization/LocalizationManager.h"
 #include "panel/ControlCapsuleButton.h"
 #include "panel/ControlCapsuleView.h"
+#include "panel/VisualEffectView.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -47,6 +48,13 @@ struct CapsuleFixture
                 names << name;
         }
         return names;
+    }
+    // A click where the item lies, found by the window's own hit test as a user's click is.
+    void clickThroughWindow(const QString &name)
+    {
+        QWidget *target = item(name);
+        QTest::mouseClick(capsule.windowHandle(), Qt::LeftButton, {},
+                          target->mapTo(&capsule, target->rect().center()));
     }
     void hover(const QString &name, bool inside)
     {
@@ -177,7 +185,7 @@ private slots:
         for (const QString &name : f.visibleItems()) {
             if (name == QLatin1String("spinner") || name == QLatin1String("targetLanguage"))
                 continue;
-            QTest::mouseClick(f.button(name), Qt::LeftButton);
+            f.clickThroughWindow(name);
             if (name != QLatin1String("translate") || !processing)
                 expected[name] = 1;
         }
@@ -206,6 +214,20 @@ private slots:
         // Hidden, the capsule lets presses through to the glass beneath.
         QCOMPARE(f.capsule.testAttribute(Qt::WA_TransparentForMouseEvents), !f.capsule.isShown());
         QCOMPARE(f.capsule.sizeHint(), QSize(280, 62));
+    }
+
+    void barIsThePopoverMaterial()
+    {
+        CapsuleFixture f;
+        const QList<VisualEffectView *> surfaces = f.capsule.findChildren<VisualEffectView *>();
+        QCOMPARE(surfaces.size(), 1);
+        VisualEffectView *bar = surfaces.first();
+        QCOMPARE(bar->material(), VisualEffectView::Material::popover);
+        QCOMPARE(bar->blendingMode(), VisualEffectView::BlendingMode::withinWindow);
+        QCOMPARE(bar->state(), VisualEffectView::State::active);
+        QCOMPARE(bar->cornerRadius(), bar->height() / 2.0);
+        QVERIFY(!bar->isDrawnOpaque());
+        QCOMPARE(f.button("settings")->parentWidget(), bar);
     }
 
     void targetLanguageMenu_data()

@@ -1,6 +1,7 @@
 #include "app/NotificationCenter.h"
 #include "app/SettingsKeys.h"
 #include "localization/LocalizationManager.h"
+#include "panel/ControlCapsuleView.h"
 #include "panel/GlassView.h"
 #include "panel/NeonBorderView.h"
 #include "panel/PassThroughHostingView.h"
@@ -184,6 +185,23 @@ private slots:
         QCOMPARE(panel.glass->childAt(panel.local(onHost)), nullptr);
         panel.click(onHost);
         QCOMPARE(panel.translations, 1);
+    }
+
+    // The translate button is disabled while processing: a click on it is nobody's, not a
+    // click on the glass beneath.
+    void clickOnTheDisabledTranslateButtonDoesNothing()
+    {
+        store().set(SettingsKeys::translationClickGesture, 0);
+        Panel panel;
+        panel.glass->controlCapsule()->setReduceMotion(true);
+        panel.glass->setProcessing(true);
+        QWidget *translate
+            = panel.glass->controlCapsule()->findChild<QWidget *>(QStringLiteral("translate"));
+        QVERIFY(!translate->isEnabled());
+        const QPoint onButton = translate->mapToGlobal(translate->rect().center());
+        QCOMPARE(panel.glass->childAt(panel.local(onButton)), translate);
+        panel.click(onButton);
+        QCOMPARE(panel.translations, 0);
     }
 
     void hoverFollowsThePointer()
@@ -389,6 +407,62 @@ private slots:
         QCOMPARE(order.at(4), glass->overlayViews().at(1).data()); // the overlay
         QCOMPARE(order.at(5), pane);
         QCOMPARE(order.at(6), glass->controlCapsule());
+    }
+
+    // The stacking as it is painted: overlays and cards show over the glass and lie under the
+    // capsule.
+    void overlaysAndCardsPaintBetweenGlassAndCapsule()
+    {
+        store().set(SettingsKeys::glassOpacity, 1.0);
+        store().set(SettingsKeys::neonBorderColor, QStringLiteral("pink"));
+        GlassView glass;
+        glass.resize(480, 280);
+        glass.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&glass));
+        ControlCapsuleView *capsule = glass.controlCapsule();
+        capsule->setReduceMotion(true);
+        const QImage bare = glass.grab().toImage();
+
+        // Latin capitals under the capsule's bar, and in the middle of the panel.
+        const QString text = QStringLiteral("WMWMWMWMWMWMWMWMWMWMWMWMWMWM");
+        const QRect bar
+            = capsule->findChild<VisualEffectView *>()->geometry().translated(capsule->pos());
+        glass.addTranslationOverlay(text, QRectF(bar.left(), bar.top(), bar.width(), 28), {});
+        glass.addTranslationOverlay(text, QRectF(40, 120, 300, 28), {});
+        const QImage hidden = glass.grab().toImage();
+        glass.setProcessing(true);
+        QVERIFY(capsule->isShown());
+        const QImage covered = glass.grab().toImage();
+
+        const auto brightPixels = [](const QImage &image, const QRect &area) {
+            QList<QPoint> points;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (qGray(image.pixel(x, y)) > 200)
+                        points.append({x, y});
+                }
+            }
+            return points;
+        };
+        // Above the glass: the text is bright where the glass alone is dark.
+        const QRect middle(40, 120, 300, 28);
+        QVERIFY(brightPixels(bare, middle).isEmpty());
+        QVERIFY(brightPixels(hidden, middle).size() > 50);
+        QVERIFY(brightPixels(covered, middle).size() > 50);
+        // Below the capsule: most of the text under the bar is dimmed by it.
+        const QList<QPoint> barText = brightPixels(hidden, bar);
+        QVERIFY(barText.size() > 50);
+        const auto dimmed = std::count_if(barText.begin(), barText.end(), [&](const QPoint &p) {
+            return qGray(covered.pixel(p)) < qGray(hidden.pixel(p)) - 40;
+        });
+        QVERIFY2(dimmed > barText.size() / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(dimmed).arg(barText.size())));
+
+        // A card's light title shows over the glass.
+        QWidget *card = glass.showErrorCard(QStringLiteral("Translation failed"),
+                                            QStringLiteral("message"), QString(), {});
+        QVERIFY(brightPixels(bare, card->geometry()).isEmpty());
+        QVERIFY(!brightPixels(glass.grab().toImage(), card->geometry()).isEmpty());
     }
 
     void capsuleSitsInTheTopTrailingCorner()

@@ -1,6 +1,7 @@
 #include "app/SettingsKeys.h"
 #include "panel/ErrorCardView.h"
 #include "panel/GlassView.h"
+#include "panel/PassThroughContainerView.h"
 #include "panel/TranslationOverlayView.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnvironment.h"
@@ -162,15 +163,21 @@ private slots:
         auto *first = qobject_cast<TranslationOverlayView *>(f.glass.overlayViews()[0]);
         auto *second = qobject_cast<TranslationOverlayView *>(f.glass.overlayViews()[1]);
         QVERIFY(first && second);
+        QVERIFY(qobject_cast<PassThroughContainerView *>(first));
         QVERIFY(first->testAttribute(Qt::WA_TransparentForMouseEvents));
         QCOMPARE(first->parentWidget(), &f.glass);
+        QCOMPARE(f.glass.childAt(first->geometry().center()), nullptr);
         // A block near the right edge widens leftwards and ends 4 inside the panel.
         QCOMPARE(second->layoutFrame().right(), 476.0);
         QCOMPARE(first->fit().fontSize, 18.0); // automatic: 0.9 × 20
 
+        // Cleared overlays leave the panel at once, before their deletion runs.
+        QPointer<QWidget> cleared = first;
         f.glass.clearOverlays();
-        settle();
         QVERIFY(f.glass.overlayViews().isEmpty());
+        QVERIFY(cleared && !cleared->isVisible());
+        settle();
+        QVERIFY(cleared.isNull());
         QVERIFY(f.glass.findChildren<TranslationOverlayView *>().isEmpty());
     }
 

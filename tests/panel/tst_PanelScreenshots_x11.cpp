@@ -1,14 +1,16 @@
 #include "localization/LocalizationManager.h"
+#include "panel/ControlCapsuleButton.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/GlassView.h"
 #include "panel/TranslationOverlayView.h"
 #include "panel/TransparentWindow.h"
+#include "platform/Compositor.h"
 #include "support/TestEnvironment.h"
 
+#include <QCursor>
 #include <QEnterEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -48,26 +50,6 @@ protected:
     }
 };
 
-// Stands in for the frosted glass until the glass view paints its own, so the pictures show
-// overlays, card and capsule over a panel as the user sees them.
-class GlassStandIn : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-        painter.fillPath(shape, QColor(24, 26, 32, 190));
-        painter.setPen(QPen(QColor(255, 255, 255, 150), 1.5));
-        painter.drawPath(shape);
-    }
-};
-
 bool hasBrightPixels(const QImage &image, const QRect &area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -93,21 +75,16 @@ private slots:
         if (!compositor.isEmpty()) {
             m_compositor.start(compositor, {});
             m_compositor.waitForStarted();
+            QTRY_VERIFY_WITH_TIMEOUT(Compositor::shared().isActive(), 10000);
         }
         m_background.show();
-        m_window.setContentView(&m_glass);
-        auto *glass = new GlassStandIn(&m_glass);
-        glass->setGeometry(0, 0, panelRect.width(), panelRect.height());
-        glass->lower();
-        m_capsule = new ControlCapsuleView(&m_glass);
-        m_capsule->move(panelRect.width() - 16 - m_capsule->width(), 5);
-        m_capsule->setTargetLanguageCode(QStringLiteral("zh-Hant"));
-        m_capsule->setReduceMotion(true);
-        m_capsule->setHovering(true);
-        m_capsule->show();
+        m_window.setContentView(m_glass);
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
         m_window.raise();
+        // The pointer rests on the panel, so its own capsule shows.
+        QCursor::setPos(panelRect.center());
+        QTRY_VERIFY(m_glass->isHovering());
     }
     void cleanupTestCase()
     {
@@ -121,28 +98,28 @@ private slots:
 
     void overlays()
     {
-        m_glass.clearOverlays();
+        m_glass->clearOverlays();
         // Blocks as the recognizer reports them, each limited by the block below it.
-        m_glass.addTranslationOverlay(QStringLiteral("開啟檔案"), QRectF(24, 50, 110, 24), 88.0);
-        m_glass.addTranslationOverlay(QStringLiteral("偏好設定"), QRectF(260, 50, 110, 24), 88.0);
-        m_glass.addTranslationOverlay(
+        m_glass->addTranslationOverlay(QStringLiteral("開啟檔案"), QRectF(24, 50, 110, 24), 88.0);
+        m_glass->addTranslationOverlay(QStringLiteral("偏好設定"), QRectF(260, 50, 110, 24), 88.0);
+        m_glass->addTranslationOverlay(
             QStringLiteral("This application recognizes the text on your screen and translates "
                            "it in place, keeping the layout of the original."),
             QRectF(24, 88, 432, 24), 150.0);
-        m_glass.addTranslationOverlay(
+        m_glass->addTranslationOverlay(
             QStringLiteral("這個應用程式會辨識畫面上的文字，並在原處顯示翻譯，保留原本的版面。"),
             QRectF(24, 156, 432, 26), 216.0);
-        m_glass.addTranslationOverlay(QStringLiteral("儲存"), QRectF(24, 222, 60, 22),
-                                      std::nullopt);
-        m_glass.addTranslationOverlay(QStringLiteral("Keyboard shortcuts"),
-                                      QRectF(150, 224, 140, 20), std::nullopt);
-        m_glass.addTranslationOverlay(QStringLiteral("キーボード"), QRectF(372, 224, 90, 20),
-                                      std::nullopt);
-        QCOMPARE(m_glass.overlayViews().size(), 7);
+        m_glass->addTranslationOverlay(QStringLiteral("儲存"), QRectF(24, 222, 60, 22),
+                                       std::nullopt);
+        m_glass->addTranslationOverlay(QStringLiteral("Keyboard shortcuts"),
+                                       QRectF(150, 224, 140, 20), std::nullopt);
+        m_glass->addTranslationOverlay(QStringLiteral("キーボード"), QRectF(372, 224, 90, 20),
+                                       std::nullopt);
+        QCOMPARE(m_glass->overlayViews().size(), 7);
         hoverCapsuleItem(QStringLiteral("translate"));
 
         const QImage shot = grab(QStringLiteral("panel-overlays.png"));
-        for (const QPointer<QWidget> &view : m_glass.overlayViews()) {
+        for (const QPointer<QWidget> &view : m_glass->overlayViews()) {
             auto *overlay = qobject_cast<TranslationOverlayView *>(view.data());
             QVERIFY(overlay);
             QVERIFY2(hasBrightPixels(shot, overlay->geometry().translated(margin, margin)),
@@ -152,35 +129,43 @@ private slots:
 
     void errorCard()
     {
-        m_glass.showErrorCard(QStringLiteral("翻譯失敗"),
-                              QStringLiteral("無法連線到翻譯服務，請檢查網路連線後再試一次。"),
-                              QStringLiteral("重試"), [] {});
-        m_capsule->setTranslationActionState(m_glass.translationActionState());
+        m_glass->showErrorCard(QStringLiteral("翻譯失敗"),
+                               QStringLiteral("無法連線到翻譯服務，請檢查網路連線後再試一次。"),
+                               QStringLiteral("重試"), [] {});
+        // The card switched the capsule's translate button to retry.
+        QCOMPARE(capsuleButton(QStringLiteral("translate"))->symbolName(),
+                 QStringLiteral("arrow.clockwise.circle"));
         hoverCapsuleItem(QStringLiteral("translate"));
         const QImage shot = grab(QStringLiteral("panel-error-card.png"));
-        QWidget *card = m_glass.overlayViews().value(0);
+        QWidget *card = m_glass->overlayViews().value(0);
         QVERIFY(card);
         QVERIFY(hasBrightPixels(shot, card->geometry().translated(margin, margin)));
     }
 
     void capsuleWhileProcessing()
     {
-        m_capsule->setHovering(false);
-        m_capsule->setProcessing(true);
+        QCursor::setPos(panelRect.bottomRight() + QPoint(120, 120));
+        QTRY_VERIFY(!m_glass->isHovering());
+        m_glass->setProcessing(true);
         hoverCapsuleItem(QStringLiteral("manualInput"));
         const QImage shot = grab(QStringLiteral("panel-capsule-processing.png"));
-        m_capsule->setProcessing(false);
-        m_capsule->setHovering(true);
+        m_glass->setProcessing(false);
         // Shown while processing even with the pointer away.
-        QVERIFY(hasBrightPixels(shot, m_capsule->geometry().translated(margin, margin)));
+        QVERIFY(hasBrightPixels(shot,
+                                m_glass->controlCapsule()->geometry().translated(margin, margin)));
     }
 
 private:
     static constexpr int margin = 30;
 
+    ControlCapsuleButton *capsuleButton(const QString &name) const
+    {
+        return m_glass->controlCapsule()->findChild<ControlCapsuleButton *>(name);
+    }
+
     void hoverCapsuleItem(const QString &name)
     {
-        QWidget *item = m_capsule->findChild<QWidget *>(name);
+        QWidget *item = capsuleButton(name);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(item, &leave);
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -202,8 +187,7 @@ private:
     QProcess m_compositor;
     BackgroundWindow m_background;
     TransparentWindow m_window {panelRect};
-    GlassView m_glass;
-    ControlCapsuleView *m_capsule = nullptr;
+    GlassView *m_glass = new GlassView;
 };
 
 QTEST_MAIN(TestPanelScreenshots)

@@ -1,5 +1,6 @@
 #include "app/NotificationCenter.h"
 #include "app/SettingsKeys.h"
+#include "panel/ControlCapsuleView.h"
 #include "panel/GlassView.h"
 #include "panel/NeonBorderView.h"
 #include "panel/PassThroughHostingView.h"
@@ -12,10 +13,12 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <memory>
@@ -223,6 +226,16 @@ private slots:
         movePointer(overlay->mapToGlobal(overlay->rect().center()));
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QTRY_COMPARE(panel.translations, 1);
+
+        // A translation overlay as the overlay road adds it.
+        panel.glass->addTranslationOverlay(QStringLiteral("Translated text"),
+                                           QRectF(120, 190, 220, 40), std::nullopt);
+        QWidget *translation = panel.glass->overlayViews().value(0);
+        QVERIFY(translation);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        movePointer(translation->mapToGlobal(translation->rect().center()));
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE(panel.translations, 2);
     }
 
     void dragMovesTheWindowAndNeverTranslates()
@@ -270,6 +283,24 @@ private slots:
         movePointer(panel.global(QPoint(240, 140)));
         QTRY_VERIFY(panel.glass->isHovering());
         movePointer(panel.window->geometry().bottomRight() + QPoint(150, 150));
+        QTRY_VERIFY(!panel.glass->isHovering());
+
+        // The capsule's language menu takes the pointer while it is open, but the pointer is
+        // still over the panel: the capsule stays. Closed with the pointer away, it goes.
+        QWidget *language
+            = panel.glass->controlCapsule()->findChild<QWidget *>(QStringLiteral("targetLanguage"));
+        movePointer(language->mapToGlobal(language->rect().center()));
+        QTRY_VERIFY(panel.glass->isHovering());
+        QTest::qWait(200);
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QMenu *menu = panel.glass->controlCapsule()->targetLanguageMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QTest::qWait(300);
+        QVERIFY(panel.glass->isHovering());
+        QVERIFY(panel.glass->controlCapsule()->isShown());
+        movePointer(panel.window->geometry().bottomRight() + QPoint(150, 150));
+        QTest::qWait(200);
+        menu->close();
         QTRY_VERIFY(!panel.glass->isHovering());
     }
 
