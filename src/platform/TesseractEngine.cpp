@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
 
 namespace {
 // Screens are shown at roughly this density; it keeps Tesseract from guessing per image.
@@ -23,7 +22,6 @@ QString TesseractEngine::dataPath()
 
 TesseractEngine::TesseractEngine(const QString &languages)
     : api(std::make_unique<tesseract::TessBaseAPI>())
-    , languageList(languages)
 {
     const QByteArray path = dataPath().toLocal8Bit();
     const QByteArray langs = languages.toLatin1();
@@ -35,7 +33,7 @@ TesseractEngine::TesseractEngine(const QString &languages)
     }
     // Polarity is decided and fixed before an image reaches the engine.
     api->SetVariable("tessedit_do_invert", "0");
-    api->SetVariable("debug_file", "/dev/null");
+    api->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
 }
 
 TesseractEngine::~TesseractEngine()
@@ -43,43 +41,19 @@ TesseractEngine::~TesseractEngine()
     api->End();
 }
 
-void TesseractEngine::setImage(const QImage &grey)
+TesseractEngine::Reading TesseractEngine::readLine(const QImage &grey)
 {
+    Reading reading;
+    if (!loaded || grey.isNull() || grey.format() != QImage::Format_Grayscale8)
+        return reading;
     api->SetImage(grey.constBits(), grey.width(), grey.height(), 1,
                   static_cast<int>(grey.bytesPerLine()));
     api->SetSourceResolution(kScreenResolution);
-}
-
-QString TesseractEngine::readLine(const QImage &grey)
-{
-    if (!loaded || grey.isNull())
-        return {};
-    api->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
-    setImage(grey);
-    std::unique_ptr<char[]> text(api->GetUTF8Text());
-    api->Clear();
-    return text ? QString::fromUtf8(text.get()) : QString();
-}
-
-QList<TesseractEngine::Line> TesseractEngine::readPage(const QImage &grey)
-{
-    QList<Line> lines;
-    if (!loaded || grey.isNull())
-        return lines;
-    api->SetPageSegMode(tesseract::PSM_AUTO);
-    setImage(grey);
-    if (api->Recognize(nullptr) == 0) {
-        std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
-        if (it && !it->Empty(tesseract::RIL_TEXTLINE)) {
-            do {
-                std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
-                int left = 0, top = 0, right = 0, bottom = 0;
-                if (text && it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
-                    lines.append({QString::fromUtf8(text.get()),
-                                  QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))});
-            } while (it->Next(tesseract::RIL_TEXTLINE));
-        }
+    const std::unique_ptr<char[]> text(api->GetUTF8Text());
+    if (text) {
+        reading.text = QString::fromUtf8(text.get());
+        reading.confidence = api->MeanTextConf();
     }
     api->Clear();
-    return lines;
+    return reading;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
-#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -13,14 +11,14 @@ class TessBaseAPI;
 
 // One loaded Tesseract engine for a fixed set of languages ("eng", "chi_tra+eng+jpn"). Loading
 // takes a while and a fair amount of memory, so engines are made once and kept; one engine
-// serves one caller at a time.
+// serves one caller at a time, from any thread.
 class TesseractEngine
 {
 public:
-    struct Line
+    struct Reading
     {
-        QString text;
-        QRect box; // pixels, top-left origin
+        QString text; // as Tesseract gives it, line feed included
+        int confidence = 0; // 0...100
     };
 
     explicit TesseractEngine(const QString &languages);
@@ -29,19 +27,13 @@ public:
     TesseractEngine &operator=(const TesseractEngine &) = delete;
 
     bool isLoaded() const { return loaded; }
-    const QString &languages() const { return languageList; }
 
     // Reads an 8-bit grey image holding one line of dark text on a light ground.
-    QString readLine(const QImage &grey);
-    // Finds and reads every line of an 8-bit grey image of dark text on a light ground.
-    QList<Line> readPage(const QImage &grey);
+    Reading readLine(const QImage &grey);
 
     static QString dataPath();
 
 private:
-    void setImage(const QImage &grey);
-
     std::unique_ptr<tesseract::TessBaseAPI> api;
-    QString languageList;
     bool loaded = false;
 };

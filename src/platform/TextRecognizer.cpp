@@ -1,44 +1,70 @@
 #include "platform/TextRecognizer.h"
 
+#include "platform/LinePolarity.h"
+#include "platform/OpenMpThreads.h"
 #include "platform/RecognizedTextCleaner.h"
+#include "platform/ScriptClassifier.h"
 #include "platform/TesseractEngine.h"
+#include "platform/TesseractEnginePool.h"
+#include "platform/TextLineFinder.h"
 
-#include <QMutex>
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent>
 
+#include <algorithm>
+#include <mutex>
+
 namespace {
-QString languagesOfTheRecognizer()
-{
-    // "zh-Hant", "en-US", "ja-JP", in this order.
-    return QStringLiteral("chi_tra+eng+jpn");
-}
+using ScriptClassifier::Reading;
 
-QImage darkTextOnLight(const QImage &image)
-{
-    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    qint64 sum = 0;
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar *row = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x)
-            sum += row[x];
-    }
-    if (sum < qint64(grey.width()) * grey.height() * 128)
-        grey.invertPixels();
-    return grey;
-}
-} // namespace
+// Tesseract reads small screen text better when its lines are this tall or taller.
+constexpr int kReadableLineHeight = 24;
+// Line readers wait for their engine, so more of them than engines costs nothing but memory.
+constexpr int kMostReaders = 32;
 
-struct TextRecognizerState
+struct Recognition
 {
-    QMutex mutex;
-    QFuture<std::shared_ptr<TesseractEngine>> engine;
+    TesseractEnginePool engines {TesseractEnginePool::sizeFor(QThread::idealThreadCount())};
+    QThreadPool readers;
+
+    Recognition() { readers.setMaxThreadCount(kMostReaders); }
 };
 
-static TextRecognizerState &state()
+Recognition &recognition()
 {
-    static TextRecognizerState s;
-    return s;
+    static Recognition instance;
+    return instance;
 }
+
+QImage lineImage(const QImage &rgb, const QRect &box)
+{
+    const double scale = box.height() < kReadableLineHeight ? 2.0 : 1.0;
+    return LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() / 2), scale);
+}
+
+QFuture<Reading> read(const QImage &line, RecognitionLanguage language)
+{
+    return QtConcurrent::run(&recognition().readers, [line, language] {
+        OpenMpThreads::keepToCallingThread();
+        Reading reading {language, {}, -1};
+        if (TesseractEnginePool::Lease engine = recognition().engines.acquire(language)) {
+            const TesseractEngine::Reading raw = engine->readLine(line);
+            reading.text = RecognizedTextCleaner::clean(raw.text);
+            reading.confidence = raw.confidence;
+        }
+        return reading;
+    });
+}
+
+Reading mostConfident(const QList<Reading> &readings)
+{
+    return *std::max_element(
+        readings.begin(), readings.end(),
+        [](const Reading &a, const Reading &b) { return a.confidence < b.confidence; });
+}
+} // namespace
 
 TextRecognizer &TextRecognizer::shared()
 {
@@ -48,11 +74,12 @@ TextRecognizer &TextRecognizer::shared()
 
 void TextRecognizer::warmUp()
 {
-    QMutexLocker lock(&state().mutex);
-    if (state().engine.isValid())
-        return;
-    state().engine = QtConcurrent::run(
-        [] { return std::make_shared<TesseractEngine>(languagesOfTheRecognizer()); });
+    static std::once_flag cleanUp;
+    std::call_once(cleanUp, [] {
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { recognition().engines.unload(); });
+    });
+    recognition().engines.load();
 }
 
 QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double minimumTextHeight)
@@ -61,15 +88,47 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     QList<RecognizedLine> lines;
     if (image.isNull())
         return lines;
-    QMutexLocker lock(&state().mutex);
-    const std::shared_ptr<TesseractEngine> engine = state().engine.result();
-    const double w = image.width(), h = image.height();
-    for (const TesseractEngine::Line &line : engine->readPage(darkTextOnLight(image))) {
-        const QString text = RecognizedTextCleaner::clean(line.text);
-        if (text.trimmed().isEmpty() || line.box.height() < minimumTextHeight * h)
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QList<QRect> boxes;
+    for (const QRect &box : TextLineFinder::find(rgb)) {
+        if (box.height() >= minimumTextHeight * rgb.height())
+            boxes.append(box);
+    }
+
+    // Every line with every model its shapes suggest, all at once.
+    QList<QImage> images;
+    QList<QList<QFuture<Reading>>> pending;
+    for (const QRect &box : boxes) {
+        images.append(lineImage(rgb, box));
+        QList<QFuture<Reading>> futures;
+        for (RecognitionLanguage language : ScriptClassifier::candidatesFor(images.last()))
+            futures.append(read(images.last(), language));
+        pending.append(futures);
+    }
+    QList<QList<Reading>> readings(boxes.size());
+    QList<QFuture<Reading>> retries(boxes.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        for (QFuture<Reading> &future : pending[i])
+            readings[i].append(future.result());
+        if (!ScriptClassifier::choose(readings[i]))
+            retries[i] = read(images[i], RecognitionLanguage::all);
+    }
+
+    const double w = rgb.width(), h = rgb.height();
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        Reading chosen;
+        if (retries[i].isValid()) {
+            readings[i].append(retries[i].result());
+            chosen = mostConfident(readings[i]);
+            if (retries[i].result().confidence >= 0)
+                chosen = retries[i].result();
+        } else {
+            chosen = *ScriptClassifier::choose(readings[i]);
+        }
+        if (chosen.text.trimmed().isEmpty())
             continue;
-        const QRectF box = line.box;
-        lines.append({text,
+        const QRectF box = boxes[i];
+        lines.append({chosen.text,
                       QRectF(box.x() / w, 1.0 - (box.y() + box.height()) / h, box.width() / w,
                              box.height() / h)});
     }

@@ -103,7 +103,6 @@ private slots:
         QStringList read;
         for (const RecognizedLine &line : lines)
             read << line.text;
-        QEXPECT_FAIL("ja 15 px light", "page layout analysis misses a short kana line", Abort);
         QCOMPARE(lines.size(), texts.size());
         for (int i = 0; i < texts.size(); ++i) {
             const RenderedScene::Line &truth = scene.lines()[i];
