@@ -34,6 +34,41 @@ bool isLatinLetter(uint c)
         || (c >= 0xFF41 && c <= 0xFF5A);
 }
 
+struct Letters
+{
+    int kana = 0, han = 0, hangul = 0, latin = 0;
+};
+
+Letters lettersOf(const QString &text)
+{
+    Letters letters;
+    for (uint c : text.toUcs4()) {
+        letters.kana += isKana(c);
+        letters.han += isHan(c);
+        letters.hangul += isHangul(c);
+        letters.latin += isLatinLetter(c);
+    }
+    return letters;
+}
+
+// Whether a reading shows the script of the model that made it. The CJK models know Latin
+// letters too, so a CJK reading with Latin words fits when its CJK part does.
+bool fitsItsModel(const Reading &reading)
+{
+    const Letters letters = lettersOf(reading.text);
+    switch (reading.language) {
+    case RecognitionLanguage::english:
+        return letters.kana + letters.han + letters.hangul == 0;
+    case RecognitionLanguage::japanese:
+        return letters.kana > 0 && letters.hangul == 0;
+    case RecognitionLanguage::traditionalChinese:
+        return letters.kana == 0 && letters.hangul == 0 && (letters.han > 0 || letters.latin == 0);
+    case RecognitionLanguage::all:
+        break;
+    }
+    return true;
+}
+
 // One run of inked columns of a line image: a glyph, part of one, or touching glyphs.
 struct Segment
 {
@@ -72,26 +107,43 @@ std::vector<Segment> segmentsOf(const QImage &grey)
     return segments;
 }
 
+// How many times a column of the segment crosses ink, on average, and how much of the
+// segment's cell (its width by the line's height) is ink.
+struct Stroke
+{
+    double crossings = 0;
+    double density = 0;
+};
+
+Stroke strokeOf(const QImage &grey, const Segment &s, double lineHeight)
+{
+    int runs = 0, ink = 0;
+    for (int x = s.left; x < s.left + s.width; ++x) {
+        bool inside = false;
+        for (int y = s.top; y <= s.bottom; ++y) {
+            const bool on = grey.constScanLine(y)[x] < 128;
+            runs += on && !inside;
+            ink += on;
+            inside = on;
+        }
+    }
+    return {double(runs) / s.width, ink / (s.width * lineHeight)};
+}
+
 } // namespace
 
 Script scriptOf(const QString &text)
 {
-    int kana = 0, han = 0, hangul = 0, latin = 0;
-    for (uint c : text.toUcs4()) {
-        kana += isKana(c);
-        han += isHan(c);
-        hangul += isHangul(c);
-        latin += isLatinLetter(c);
-    }
-    if (hangul > 0)
+    const Letters letters = lettersOf(text);
+    if (letters.hangul > 0)
         return Script::hangul;
-    if ((kana > 0 || han > 0) && latin >= 2)
+    if ((letters.kana > 0 || letters.han > 0) && letters.latin >= 2)
         return Script::mixed;
-    if (kana > 0)
+    if (letters.kana > 0)
         return Script::kana;
-    if (han > 0)
+    if (letters.han > 0)
         return Script::han;
-    return latin > 0 ? Script::latin : Script::none;
+    return letters.latin > 0 ? Script::latin : Script::none;
 }
 
 RecognitionLanguage languageFor(Script script)
@@ -127,40 +179,45 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
     if (height < 6)
         return unsure;
     // Lower-case Latin letters stand on the baseline with their tops well below the line's
-    // top; CJK characters fill square cells of the line's full height.
-    double total = 0, middleBand = 0, square = 0;
+    // top; CJK characters fill square cells of the line's full height. Kana are tall but drawn
+    // with few strokes: a column crosses ink about once or twice, where it crosses an ideograph
+    // three or four times.
+    double total = 0, middleBand = 0, square = 0, tall = 0, simple = 0;
     for (const Segment &s : segments) {
         const double relTop = (s.top - top) / height, relBottom = (s.bottom - top) / height;
         const double h = (s.bottom - s.top + 1) / height, w = s.width / height;
         total += s.width;
-        if (relTop >= 0.22 && relBottom >= 0.55 && h >= 0.3 && h <= 0.75)
+        if (relTop >= 0.22 && relBottom >= 0.55 && h >= 0.3 && h <= 0.75) {
             middleBand += s.width;
+            continue;
+        }
         if (h >= 0.7 && w >= 0.7 && w <= 1.3)
             square += s.width;
+        if (h < 0.6 || w < 0.3)
+            continue;
+        tall += 1;
+        const Stroke stroke = strokeOf(line, s, height);
+        if (stroke.crossings < 2.0 && stroke.density < 0.3)
+            simple += 1;
     }
     const double middleShare = middleBand / total, squareShare = square / total;
     if (squareShare < 0.15 && middleShare >= 0.25)
         return {L::english};
-    if (squareShare >= 0.4 && middleShare < 0.12)
-        return {L::japanese, L::traditionalChinese};
-    if (squareShare >= 0.2 && middleShare >= 0.15)
-        return {L::all};
-    return unsure;
+    if (squareShare < 0.2)
+        return unsure;
+    if (tall > 0 && simple / tall >= 0.3)
+        return {L::japanese};
+    return {L::japanese, L::traditionalChinese};
 }
 
 std::optional<Reading> choose(const QList<Reading> &readings)
 {
     std::optional<Reading> best;
     for (const Reading &reading : readings) {
-        const Script script = scriptOf(reading.text);
-        const bool fits = reading.language == RecognitionLanguage::all || script == Script::none
-            || languageFor(script) == reading.language;
-        if (fits && (!best || reading.confidence > best->confidence))
+        if (fitsItsModel(reading) && (!best || reading.confidence > best->confidence))
             best = reading;
     }
-    if (!best || best->language == RecognitionLanguage::all)
-        return best;
-    if (best->confidence < kLeastConfidence)
+    if (best && best->language != RecognitionLanguage::all && best->confidence < kLeastConfidence)
         return std::nullopt;
     return best;
 }

@@ -9,9 +9,10 @@
 #include <optional>
 
 // Which model reads a line. Before reading, the line's shapes tell Latin (letters on a baseline
-// with a lower middle band) from CJK (square cells of one height); what the models then read
-// tells kana from Han. A line that mixes scripts, or that no single model reads with its own
-// script, goes to the three-language engine.
+// with a lower middle band) from CJK (square cells of one height), and kana (few strokes) from
+// ideographs; where they cannot tell, several models read the line at once and what they read
+// decides. A line that no single model reads in its own script goes to the three-language
+// engine.
 namespace ScriptClassifier {
 
 enum class Script { none, latin, kana, han, hangul, mixed };
@@ -23,9 +24,10 @@ Script scriptOf(const QString &text);
 // mixed lines, to the three-language engine.
 RecognitionLanguage languageFor(Script script);
 
-// The models worth trying on a line, from its shapes: English for Latin, Japanese and
-// Traditional Chinese for CJK (kana and Han look alike at screen sizes), the three-language
-// engine for a mix, and all three single models when the shapes do not say.
+// The models worth trying on a line (dark ink on white), from its shapes: English for Latin;
+// Japanese where many characters are kana; Japanese and Traditional Chinese for other CJK
+// lines, Latin words among them included (both models know Latin letters); all three single
+// models when the shapes do not say.
 QList<RecognitionLanguage> candidatesFor(const QImage &darkOnLightLine);
 
 struct Reading
@@ -35,10 +37,10 @@ struct Reading
     int confidence = 0;
 };
 
-// Of the readings of one line, the one whose script fits its model (a Japanese reading must hold
-// kana, a Chinese one Han, an English one Latin), the most confident first. Nothing when the
-// line should be read again by the three-language engine: no reading fits, the best one mixes
-// scripts or holds Hangul, or its model was not sure of it.
+// Of the readings of one line, the most confident one whose script fits its model (a Japanese
+// reading holds kana, a Chinese one Han and no kana, an English one no CJK at all). Nothing when
+// the line should be read again by the three-language engine: no reading fits (Hangul never
+// does) or the best one's model was not sure of it.
 std::optional<Reading> choose(const QList<Reading> &readings);
 
 } // namespace ScriptClassifier

@@ -8,8 +8,9 @@
 #include <malloc.h>
 
 namespace {
-// Three single-language engines (English, Japanese, Traditional Chinese) take about 95 MB
-// together and the three-language one about 95 MB: three of each kind stay within 450 MB.
+// An English engine takes about 12 MB, a Japanese one 33 MB, a Traditional Chinese one 46 MB
+// and the three-language one 90 MB: three of each single language and one three-language
+// engine keep the whole program within about 450 MB.
 constexpr int kMostEnginesPerLanguage = 3;
 } // namespace
 

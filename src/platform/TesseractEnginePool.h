@@ -18,8 +18,8 @@ class TesseractEnginePool
 {
 public:
     // How many engines of each language to keep. The three-language engine is large and only
-    // serves lines that mix scripts, so there is one; the single-language ones follow the
-    // cores, with a cap that keeps every engine warm within about 450 MB.
+    // reads the lines that no single model reads, so there is one; the single-language ones
+    // follow the cores, with a cap that keeps every engine warm within about 450 MB.
     struct Size
     {
         int perLanguage = 1;

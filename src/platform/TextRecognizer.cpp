@@ -16,20 +16,20 @@
 #include <algorithm>
 #include <mutex>
 
+#include <malloc.h>
+
 namespace {
 using ScriptClassifier::Reading;
 
 // Tesseract reads small screen text better when its lines are this tall or taller.
 constexpr int kReadableLineHeight = 24;
-// Line readers wait for their engine, so more of them than engines costs nothing but memory.
-constexpr int kMostReaders = 32;
 
 struct Recognition
 {
     TesseractEnginePool engines {TesseractEnginePool::sizeFor(QThread::idealThreadCount())};
     QThreadPool readers;
 
-    Recognition() { readers.setMaxThreadCount(kMostReaders); }
+    Recognition() { readers.setMaxThreadCount(engines.engineCount()); }
 };
 
 Recognition &recognition()
@@ -38,10 +38,12 @@ Recognition &recognition()
     return instance;
 }
 
-QImage lineImage(const QImage &rgb, const QRect &box)
+// The line on a white margin of `margins` line heights: Tesseract's single-line reading drops
+// text that fills most of its image, and it is tried with wider margins when it read nothing.
+QImage lineImage(const QImage &rgb, const QRect &box, int margins)
 {
     const double scale = box.height() < kReadableLineHeight ? 2.0 : 1.0;
-    return LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() / 2), scale);
+    return LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale);
 }
 
 QFuture<Reading> read(const QImage &line, RecognitionLanguage language)
@@ -99,7 +101,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     QList<QImage> images;
     QList<QList<QFuture<Reading>>> pending;
     for (const QRect &box : boxes) {
-        images.append(lineImage(rgb, box));
+        images.append(lineImage(rgb, box, 1));
         QList<QFuture<Reading>> futures;
         for (RecognitionLanguage language : ScriptClassifier::candidatesFor(images.last()))
             futures.append(read(images.last(), language));
@@ -110,21 +112,23 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         for (QFuture<Reading> &future : pending[i])
             readings[i].append(future.result());
-        if (!ScriptClassifier::choose(readings[i]))
-            retries[i] = read(images[i], RecognitionLanguage::all);
+        if (ScriptClassifier::choose(readings[i]))
+            continue;
+        const bool readNothing = std::all_of(readings[i].begin(), readings[i].end(),
+                                             [](const Reading &r) { return r.text.isEmpty(); });
+        retries[i]
+            = read(readNothing ? lineImage(rgb, boxes[i], 2) : images[i], RecognitionLanguage::all);
     }
 
     const double w = rgb.width(), h = rgb.height();
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         Reading chosen;
-        if (retries[i].isValid()) {
-            readings[i].append(retries[i].result());
-            chosen = mostConfident(readings[i]);
-            if (retries[i].result().confidence >= 0)
-                chosen = retries[i].result();
-        } else {
+        if (!retries[i].isValid())
             chosen = *ScriptClassifier::choose(readings[i]);
-        }
+        else if (retries[i].result().confidence >= 0)
+            chosen = retries[i].result();
+        else // the three-language engine could not be loaded
+            chosen = mostConfident(readings[i]);
         if (chosen.text.trimmed().isEmpty())
             continue;
         const QRectF box = boxes[i];
@@ -132,5 +136,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
                       QRectF(box.x() / w, 1.0 - (box.y() + box.height()) / h, box.width() / w,
                              box.height() / h)});
     }
+    // The readers' heaps keep what a capture's lines needed; hand it back between captures.
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
     return lines;
 }
