@@ -1,5 +1,6 @@
 #include "platform/RecognizedTextCleaner.h"
 #include "platform/TextRecognizer.h"
+#include "support/PanelScenes.h"
 #include "support/RenderedScene.h"
 #include "support/TestEnvironment.h"
 
@@ -21,6 +22,34 @@ double overlap(const QRect &a, const QRect &b)
     const QRect common = a.intersected(b);
     const double inter = double(common.width()) * common.height();
     return inter / (double(a.width()) * a.height() + double(b.width()) * b.height() - inter);
+}
+
+// Every drawn line read, in reading order, within a small error allowance and in its place.
+void checkLines(const RenderedScene &scene)
+{
+    const QList<RecognizedLine> lines = TextRecognizer::shared().recognize(scene.image());
+    QStringList read;
+    for (const RecognizedLine &line : lines)
+        read << line.text;
+    QVERIFY2(lines.size() == scene.lines().size(), qPrintable(read.join(QStringLiteral(" / "))));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const RenderedScene::Line &truth = scene.lines()[i];
+        const int allowance = std::max<int>(1, int(truth.text.toUcs4().size()) / 8);
+        QVERIFY2(
+            editDistance(lines[i].text, truth.text) <= allowance,
+            qPrintable(QStringLiteral("read \"%1\" for \"%2\"").arg(lines[i].text, truth.text)));
+        const QRect box = pixelBox(lines[i].normBox, scene.image().size());
+        QVERIFY2(overlap(box, truth.box) > 0.5,
+                 qPrintable(QStringLiteral("box %1,%2 %3x%4 for %5,%6 %7x%8")
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(truth.box.x())
+                                .arg(truth.box.y())
+                                .arg(truth.box.width())
+                                .arg(truth.box.height())));
+    }
 }
 } // namespace
 
@@ -99,29 +128,20 @@ private slots:
         for (int i = 0; i < texts.size(); ++i)
             scene.addLine(texts[i], QPoint(16, 24 + i * pixelSize * 3), pixelSize, ink, family);
 
-        const QList<RecognizedLine> lines = TextRecognizer::shared().recognize(scene.image());
-        QStringList read;
-        for (const RecognizedLine &line : lines)
-            read << line.text;
-        QCOMPARE(lines.size(), texts.size());
-        for (int i = 0; i < texts.size(); ++i) {
-            const RenderedScene::Line &truth = scene.lines()[i];
-            const int allowance = std::max<int>(1, int(truth.text.toUcs4().size()) / 8);
-            QVERIFY2(editDistance(lines[i].text, truth.text) <= allowance,
-                     qPrintable(
-                         QStringLiteral("read \"%1\" for \"%2\"").arg(lines[i].text, truth.text)));
-            const QRect box = pixelBox(lines[i].normBox, scene.image().size());
-            QVERIFY2(overlap(box, truth.box) > 0.5,
-                     qPrintable(QStringLiteral("box %1,%2 %3x%4 for %5,%6 %7x%8")
-                                    .arg(box.x())
-                                    .arg(box.y())
-                                    .arg(box.width())
-                                    .arg(box.height())
-                                    .arg(truth.box.x())
-                                    .arg(truth.box.y())
-                                    .arg(truth.box.width())
-                                    .arg(truth.box.height())));
-        }
+        checkLines(scene);
+    }
+
+    void readsPanelScenesLineByLine_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<PanelScene> scenes = PanelScenes::all();
+        for (qsizetype i = 0; i < scenes.size(); ++i)
+            QTest::newRow(qPrintable(scenes[i].kind)) << int(i);
+    }
+    void readsPanelScenesLineByLine()
+    {
+        QFETCH(int, index);
+        checkLines(PanelScenes::all()[index].rendered);
     }
 
     void dropsLinesBelowTheMinimumHeight()

@@ -22,6 +22,20 @@ void RenderedScene::fillRect(const QRect &rect, const QColor &colour, int radius
     painter.drawRoundedRect(rect, radius, radius);
 }
 
+void RenderedScene::outlineRect(const QRect &rect, const QColor &colour)
+{
+    QPainter painter(&canvas);
+    painter.setPen(colour);
+    painter.drawRect(rect);
+}
+
+void RenderedScene::drawLine(const QLine &line, const QColor &colour)
+{
+    QPainter painter(&canvas);
+    painter.setPen(colour);
+    painter.drawLine(line);
+}
+
 QRect RenderedScene::addLine(const QString &text, QPoint topLeft, int pixelSize,
                              const QColor &colour, const QString &family)
 {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLine>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -20,6 +21,9 @@ public:
     RenderedScene(QSize size, const QColor &background);
 
     void fillRect(const QRect &rect, const QColor &colour, int radius = 0);
+    // One-pixel strokes: a text field's outline, a divider.
+    void outlineRect(const QRect &rect, const QColor &colour);
+    void drawLine(const QLine &line, const QColor &colour);
     // Draws one line with its top-left corner at topLeft and returns its bounds. The family is
     // a Noto Sans CJK face ("TC" for Traditional Chinese and Latin, "JP" for Japanese).
     QRect addLine(const QString &text, QPoint topLeft, int pixelSize, const QColor &colour,
