@@ -69,6 +69,10 @@ bool fitsItsModel(const Reading &reading)
     return true;
 }
 
+// Darker than this is ink. Stricter than half way, so that the soft edges between touching
+// glyphs do not join them.
+constexpr int kInk = 96;
+
 // One run of inked columns of a line image: a glyph, part of one, or touching glyphs.
 struct Segment
 {
@@ -83,7 +87,7 @@ std::vector<Segment> segmentsOf(const QImage &grey)
     for (int x = 0; x < grey.width(); ++x) {
         int top = -1, bottom = -1;
         for (int y = 0; y < grey.height(); ++y) {
-            if (grey.constScanLine(y)[x] < 128) {
+            if (grey.constScanLine(y)[x] < kInk) {
                 if (top < 0)
                     top = y;
                 bottom = y;
@@ -121,7 +125,7 @@ Stroke strokeOf(const QImage &grey, const Segment &s, double lineHeight)
     for (int x = s.left; x < s.left + s.width; ++x) {
         bool inside = false;
         for (int y = s.top; y <= s.bottom; ++y) {
-            const bool on = grey.constScanLine(y)[x] < 128;
+            const bool on = grey.constScanLine(y)[x] < kInk;
             runs += on && !inside;
             ink += on;
             inside = on;
@@ -205,7 +209,7 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
         return {L::english};
     if (squareShare < 0.2)
         return unsure;
-    if (tall > 0 && simple / tall >= 0.3)
+    if (tall > 0 && simple / tall >= 0.3 && middleShare < 0.1)
         return {L::japanese};
     return {L::japanese, L::traditionalChinese};
 }
@@ -220,6 +224,19 @@ std::optional<Reading> choose(const QList<Reading> &readings)
     if (best && best->language != RecognitionLanguage::all && best->confidence < kLeastConfidence)
         return std::nullopt;
     return best;
+}
+
+RecognitionLanguage fallbackFor(const QList<Reading> &readings)
+{
+    bool latin = false;
+    for (const Reading &reading : readings) {
+        const Letters letters = lettersOf(reading.text);
+        if (letters.kana + letters.han + letters.hangul > 0
+            || reading.language == RecognitionLanguage::english)
+            return RecognitionLanguage::all;
+        latin = latin || letters.latin > 0;
+    }
+    return latin ? RecognitionLanguage::english : RecognitionLanguage::all;
 }
 
 } // namespace ScriptClassifier

@@ -42,5 +42,9 @@ struct Reading
 // the line should be read again by the three-language engine: no reading fits (Hangul never
 // does) or the best one's model was not sure of it.
 std::optional<Reading> choose(const QList<Reading> &readings);
+// The model that reads a line again when `choose` found no reading: English when the CJK models
+// read nothing but Latin letters (bold Latin on a button can look like CJK cells), otherwise the
+// three-language engine.
+RecognitionLanguage fallbackFor(const QList<Reading> &readings);
 
 } // namespace ScriptClassifier

@@ -1,6 +1,5 @@
 #include "platform/TesseractEnginePool.h"
 
-#include "platform/OpenMpThreads.h"
 #include "platform/TesseractEngine.h"
 
 #include <algorithm>
@@ -64,7 +63,6 @@ void TesseractEnginePool::load()
     for (RecognitionLanguage language : order) {
         ++shelves[language].loading;
         loaders.start([this, language] {
-            OpenMpThreads::keepToCallingThread();
             finishLoading(language,
                           std::make_unique<TesseractEngine>(tesseractLanguages(language)));
         });

@@ -97,16 +97,26 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             boxes.append(box);
     }
 
-    // Every line with every model its shapes suggest, all at once.
-    QList<QImage> images;
-    QList<QList<QFuture<Reading>>> pending;
-    for (const QRect &box : boxes) {
-        images.append(lineImage(rgb, box, 1));
-        QList<QFuture<Reading>> futures;
-        for (RecognitionLanguage language : ScriptClassifier::candidatesFor(images.last()))
-            futures.append(read(images.last(), language));
-        pending.append(futures);
+    // Every line with every model its shapes suggest, all at once; the widest lines first, so
+    // that no long line starts last and holds everyone up.
+    const QList<QImage> images = QtConcurrent::blockingMapped(
+        boxes, [&rgb](const QRect &box) { return lineImage(rgb, box, 1); });
+    struct Task
+    {
+        qsizetype line;
+        RecognitionLanguage language;
+    };
+    QList<Task> tasks;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        for (RecognitionLanguage language : ScriptClassifier::candidatesFor(images[i]))
+            tasks.append({i, language});
     }
+    std::stable_sort(tasks.begin(), tasks.end(), [&images](const Task &a, const Task &b) {
+        return images[a.line].width() > images[b.line].width();
+    });
+    QList<QList<QFuture<Reading>>> pending(boxes.size());
+    for (const Task &task : tasks)
+        pending[task.line].append(read(images[task.line], task.language));
     QList<QList<Reading>> readings(boxes.size());
     QList<QFuture<Reading>> retries(boxes.size());
     for (qsizetype i = 0; i < boxes.size(); ++i) {
@@ -116,8 +126,8 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             continue;
         const bool readNothing = std::all_of(readings[i].begin(), readings[i].end(),
                                              [](const Reading &r) { return r.text.isEmpty(); });
-        retries[i]
-            = read(readNothing ? lineImage(rgb, boxes[i], 2) : images[i], RecognitionLanguage::all);
+        retries[i] = read(readNothing ? lineImage(rgb, boxes[i], 2) : images[i],
+                          ScriptClassifier::fallbackFor(readings[i]));
     }
 
     const double w = rgb.width(), h = rgb.height();
@@ -127,7 +137,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             chosen = *ScriptClassifier::choose(readings[i]);
         else if (retries[i].result().confidence >= 0)
             chosen = retries[i].result();
-        else // the three-language engine could not be loaded
+        else // the fallback's engine could not be loaded
             chosen = mostConfident(readings[i]);
         if (chosen.text.trimmed().isEmpty())
             continue;

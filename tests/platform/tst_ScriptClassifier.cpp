@@ -40,8 +40,8 @@ private slots:
         QCOMPARE(ScriptClassifier::languageFor(script), language);
     }
 
-    // The reading chosen among the models' readings, or the three-language engine's turn
-    // (chosen = false).
+    // The reading chosen among the models' readings, or (chosen = false) the model that reads
+    // the line again.
     void chosenReading_data()
     {
         QTest::addColumn<QList<Reading>>("readings");
@@ -82,6 +82,13 @@ private slots:
             << QList<Reading> {{L::traditionalChinese, "設定", 40}} << false << L::all;
         QTest::newRow("fallback: nothing read")
             << QList<Reading> {{L::english, "", 0}, {L::japanese, "", 0}} << false << L::all;
+        QTest::newRow("fallback: CJK models read only Latin")
+            << QList<Reading> {{L::japanese, "Translate", 92},
+                               {L::traditionalChinese, "Translate", 86}}
+            << false << L::english;
+        QTest::newRow("fallback: English read Latin, the CJK models too")
+            << QList<Reading> {{L::english, "Settinqs", 30}, {L::japanese, "Settings", 87}} << false
+            << L::all;
         QTest::newRow("the three-language engine's reading stands")
             << QList<Reading> {{L::all, "x", 10}} << true << L::all;
     }
@@ -92,8 +99,7 @@ private slots:
         QFETCH(RecognitionLanguage, language);
         const std::optional<Reading> reading = ScriptClassifier::choose(readings);
         QCOMPARE(reading.has_value(), chosen);
-        if (reading)
-            QCOMPARE(reading->language, language);
+        QCOMPARE(reading ? reading->language : ScriptClassifier::fallbackFor(readings), language);
     }
 
     // What the line's shapes suggest before anything is read.
