@@ -8,9 +8,10 @@
 
 namespace {
 // An English engine takes about 12 MB, a Japanese one 33 MB, a Traditional Chinese one 46 MB
-// and the three-language one 90 MB: three of each single language and one three-language
-// engine keep the whole program within about 450 MB.
-constexpr int kMostEnginesPerLanguage = 3;
+// and the three-language one 90 MB. Two of each single language and one three-language engine
+// come to about 320 MB, which leaves the whole program room within 450 MB; a third of each
+// would add 90 MB for about 7 ms per capture.
+constexpr int kMostEnginesPerLanguage = 2;
 } // namespace
 
 TesseractEnginePool::Size TesseractEnginePool::sizeFor(int cores)
