@@ -127,7 +127,7 @@ QList<PanelScene> all()
     return {
         {QStringLiteral("light, 13-20 px"), lines(paper, ink, {13, 15, 17, 20})},
         {QStringLiteral("dark theme"),
-         lines(QColor(0x1e, 0x1f, 0x22), QColor(0xe8, 0xe8, 0xe8), {14, 16, 18, 20})},
+         lines(QColor(0x1e, 0x1f, 0x22), QColor(0xe8, 0xe8, 0xe8), {13, 15, 17, 20})},
         {QStringLiteral("13 px text"), lines(paper, QColor(0x44, 0x44, 0x44), {13})},
         {QStringLiteral("two columns"), twoColumns()},
         {QStringLiteral("buttons"), buttons()},
