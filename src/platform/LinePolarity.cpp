@@ -21,12 +21,15 @@ int median(std::vector<int> &values)
 } // namespace
 
 LinePolarity::LinePolarity(const QImage &image, const QRect &lineBox)
-    : rgb(image)
+    : rgb(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+              ? image
+              : image.convertToFormat(QImage::Format_RGB32))
     , box(lineBox.intersected(image.rect()))
 {
     if (box.isEmpty())
         return;
-    // The ground: the median colour of a ring just outside the line.
+    // The ground: the median colour of the box's own edge (the line finder leaves a pixel
+    // around the ink) and a ring just outside it.
     const QRect ring = box.adjusted(-2, -2, 2, 2).intersected(rgb.rect());
     std::vector<int> reds, greens, blues;
     for (int y = ring.top(); y <= ring.bottom(); ++y) {

@@ -12,7 +12,8 @@ class LinePolarity
 public:
     enum class Kind { darkOnLight, lightOnDark };
 
-    // The line's box (pixels) of the RGB32 image.
+    // The line's box (pixels) of a screen image; RGB32 is used as it is, other formats are
+    // converted.
     LinePolarity(const QImage &rgb, const QRect &box);
 
     Kind kind() const { return polarity; }
