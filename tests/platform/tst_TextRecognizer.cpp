@@ -5,6 +5,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QTest>
+#include <QtConcurrent>
 
 namespace {
 const QString kTc = QStringLiteral("Noto Sans CJK TC");
@@ -24,6 +25,12 @@ double overlap(const QRect &a, const QRect &b)
     return inter / (double(a.width()) * a.height() + double(b.width()) * b.height() - inter);
 }
 
+// A small error allowance: one edit in eight characters, at least one.
+bool readWell(const QString &read, const QString &truth)
+{
+    return editDistance(read, truth) <= std::max<int>(1, int(truth.toUcs4().size()) / 8);
+}
+
 // Every drawn line read, in reading order, within a small error allowance and in its place.
 void checkLines(const RenderedScene &scene)
 {
@@ -34,9 +41,8 @@ void checkLines(const RenderedScene &scene)
     QVERIFY2(lines.size() == scene.lines().size(), qPrintable(read.join(QStringLiteral(" / "))));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const RenderedScene::Line &truth = scene.lines()[i];
-        const int allowance = std::max<int>(1, int(truth.text.toUcs4().size()) / 8);
         QVERIFY2(
-            editDistance(lines[i].text, truth.text) <= allowance,
+            readWell(lines[i].text, truth.text),
             qPrintable(QStringLiteral("read \"%1\" for \"%2\"").arg(lines[i].text, truth.text)));
         const QRect box = pixelBox(lines[i].normBox, scene.image().size());
         QVERIFY2(overlap(box, truth.box) > 0.5,
@@ -142,6 +148,31 @@ private slots:
     {
         QFETCH(int, index);
         checkLines(PanelScenes::all()[index].rendered);
+    }
+
+    // The capture road may start a new recognition while an older one still runs: they share
+    // the engines, and each gets its own lines.
+    void concurrentRecognitionsKeepTheirOwnLines()
+    {
+        const QList<PanelScene> scenes = PanelScenes::all();
+        QList<QFuture<QStringList>> runs;
+        for (const PanelScene &scene : scenes) {
+            runs.append(QtConcurrent::run([&scene] {
+                QStringList read;
+                for (const RecognizedLine &line :
+                     TextRecognizer::shared().recognize(scene.rendered.image()))
+                    read << line.text;
+                return read;
+            }));
+        }
+        for (qsizetype i = 0; i < scenes.size(); ++i) {
+            const QStringList read = runs[i].result();
+            QCOMPARE(read.size(), scenes[i].rendered.lines().size());
+            for (qsizetype j = 0; j < read.size(); ++j) {
+                const QString &truth = scenes[i].rendered.lines()[j].text;
+                QVERIFY2(readWell(read[j], truth), qPrintable(read[j]));
+            }
+        }
     }
 
     void dropsLinesBelowTheMinimumHeight()
