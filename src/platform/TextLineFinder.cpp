@@ -16,14 +16,16 @@ struct Cluster
     int pixels = 0;
 };
 
+int step(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
 std::vector<uchar> edgeMap(const QImage &image)
 {
     const int w = image.width(), h = image.height();
     std::vector<uchar> edges(size_t(w) * h, 0);
-    auto step = [](QRgb a, QRgb b) {
-        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                         std::abs(qBlue(a) - qBlue(b))});
-    };
     for (int y = 0; y < h; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         const QRgb *below
@@ -75,20 +77,67 @@ std::vector<Cluster> clusters(std::vector<uchar> &edges, int w, int h)
     return found;
 }
 
-// Outlines of buttons and cards are sparse, rules are long and thin, panel dividers tall:
-// none of them is part of a glyph.
-bool isFrameOrRule(const Cluster &cluster, int imageHeight)
+// Rules are long and thin, panel dividers tall: neither is part of a glyph.
+bool isRule(const Cluster &cluster, int imageHeight)
 {
     const QRect &box = cluster.box;
-    const int area = box.width() * box.height();
-    const int tallestText = std::max(48, imageHeight / 3);
-    if (box.height() > tallestText)
-        return true;
-    if (area >= 600 && cluster.pixels < area / 4)
+    if (box.height() > std::max(48, imageHeight / 3))
         return true;
     if (box.height() <= 3 && box.width() > 40)
         return true;
     return box.width() <= 3 && box.height() > 40;
+}
+
+// Outlines are sparse rings: a glyph's strokes leave edges all over its box, a shape's edge
+// runs only round it.
+bool isSparse(const Cluster &cluster)
+{
+    const int area = cluster.box.width() * cluster.box.height();
+    return area >= 200 && cluster.pixels * 4 < area;
+}
+
+// The outline of an unfilled button, a text field or a card: a wide ring around other
+// clusters. (A sparse glyph such as て at a large size encloses nothing; 回 is not wide.)
+bool isFrame(const Cluster &cluster, const std::vector<Cluster> &all)
+{
+    const QRect &box = cluster.box;
+    if (!isSparse(cluster) || box.width() * 2 < box.height() * 3)
+        return false;
+    const QRect inside = box.adjusted(1, 1, -1, -1);
+    return std::any_of(all.begin(), all.end(), [&](const Cluster &other) {
+        return &other != &cluster && inside.contains(other.box);
+    });
+}
+
+// The edge of a filled shape (an icon, a toggle, a filled button): the middle of its box is
+// mostly of another colour than the ground around the box, where a glyph's middle (口, 田)
+// is mostly ground.
+bool isFilledShape(const Cluster &cluster, const QImage &rgb)
+{
+    if (!isSparse(cluster))
+        return false;
+    // The ground: the corners just outside the box, by the median of each channel (a corner
+    // may lie on a neighbour).
+    const QRect around = cluster.box.adjusted(-1, -1, 1, 1).intersected(rgb.rect());
+    const QRgb corners[] = {rgb.pixel(around.topLeft()), rgb.pixel(around.topRight()),
+                            rgb.pixel(around.bottomLeft()), rgb.pixel(around.bottomRight())};
+    auto median = [&corners](int (*channel)(QRgb)) {
+        int values[]
+            = {channel(corners[0]), channel(corners[1]), channel(corners[2]), channel(corners[3])};
+        std::sort(std::begin(values), std::end(values));
+        return (values[1] + values[2]) / 2;
+    };
+    const QRgb ground = qRgb(median(qRed), median(qGreen), median(qBlue));
+    const QRect &box = cluster.box;
+    const QRect middle(box.x() + box.width() / 3, box.y() + box.height() / 3,
+                       std::max(1, box.width() / 3), std::max(1, box.height() / 3));
+    int differing = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            differing += step(row[x], ground) >= kEdgeStep;
+    }
+    return differing * 10 >= middle.width() * middle.height() * 6;
 }
 
 int verticalOverlap(const QRect &a, const QRect &b)
@@ -174,9 +223,11 @@ QList<QRect> find(const QImage &image)
         return {};
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     std::vector<uchar> edges = edgeMap(rgb);
+    const std::vector<Cluster> found = clusters(edges, rgb.width(), rgb.height());
     std::vector<QRect> pieces;
-    for (const Cluster &cluster : clusters(edges, rgb.width(), rgb.height())) {
-        if (!isFrameOrRule(cluster, rgb.height()))
+    for (const Cluster &cluster : found) {
+        if (!isRule(cluster, rgb.height()) && !isFrame(cluster, found)
+            && !isFilledShape(cluster, rgb))
             pieces.push_back(cluster.box);
     }
     std::vector<QRect> lines = mergeIntoLines(std::move(pieces));

@@ -70,6 +70,29 @@ private slots:
         QVERIFY(covers(lines[1], scene.lines()[1].box));
     }
 
+    // A list row: a filled icon beside a title and a subtitle, a toggle at the end.
+    void iconsAndTogglesAreNotLines_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+    void iconsAndTogglesAreNotLines()
+    {
+        QFETCH(qreal, ratio);
+        RenderedScene scene(QSize(400, 80), kPaper, ratio);
+        scene.fillRect(QRect(16, 20, 28, 28), QColor(0x1a, 0x73, 0xe8), 6);
+        scene.addLine(QStringLiteral("Wi-Fi 網路"), QPoint(56, 18), 15, kInk);
+        scene.addLine(QStringLiteral("已連線到 Home"), QPoint(56, 38), 12,
+                      QColor(0x66, 0x66, 0x66));
+        scene.fillRect(QRect(330, 24, 40, 22), QColor(0x34, 0xc7, 0x59), 11);
+
+        const QList<QRect> lines = TextLineFinder::find(scene.image());
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(covers(lines[0], scene.lines()[0].box));
+        QVERIFY(covers(lines[1], scene.lines()[1].box));
+    }
+
     void plainImagesHaveNoLines()
     {
         QVERIFY(TextLineFinder::find(QImage()).isEmpty());

@@ -106,6 +106,7 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<QColor>("ink");
         QTest::addColumn<QColor>("ground");
+        QTest::addColumn<qreal>("ratio");
         const QStringList zh {QStringLiteral("翻譯引擎與目標語言"), QStringLiteral("顯示歷史紀錄"),
                               QStringLiteral("請調整玻璃板位置")};
         const QStringList en {QStringLiteral("General Settings"),
@@ -116,12 +117,15 @@ private slots:
                               QStringLiteral("履歴を表示します")};
         const QColor black(0x20, 0x20, 0x20), white(0xf2, 0xf2, 0xf2);
         const QColor paper(0xfa, 0xfa, 0xfa), night(0x1e, 0x1f, 0x22);
-        QTest::newRow("zh-Hant 13 px light") << zh << kTc << 13 << black << paper;
-        QTest::newRow("zh-Hant 20 px dark") << zh << kTc << 20 << white << night;
-        QTest::newRow("en 13 px light") << en << kTc << 13 << black << paper;
-        QTest::newRow("en 16 px dark") << en << kTc << 16 << white << night;
-        QTest::newRow("ja 15 px light") << ja << kJp << 15 << black << paper;
-        QTest::newRow("ja 20 px dark") << ja << kJp << 20 << white << night;
+        QTest::newRow("zh-Hant 13 px light") << zh << kTc << 13 << black << paper << 1.0;
+        QTest::newRow("zh-Hant 20 px dark") << zh << kTc << 20 << white << night << 1.0;
+        QTest::newRow("en 13 px light") << en << kTc << 13 << black << paper << 1.0;
+        QTest::newRow("en 16 px dark") << en << kTc << 16 << white << night << 1.0;
+        QTest::newRow("ja 15 px light") << ja << kJp << 15 << black << paper << 1.0;
+        QTest::newRow("ja 20 px dark") << ja << kJp << 20 << white << night << 1.0;
+        QTest::newRow("zh-Hant 13 pt at 2x") << zh << kTc << 13 << black << paper << 2.0;
+        QTest::newRow("ja 15 pt dark at 2x") << ja << kJp << 15 << white << night << 2.0;
+        QTest::newRow("en 13 pt dark at 2x") << en << kTc << 13 << white << night << 2.0;
     }
     void readsRenderedLines()
     {
@@ -130,7 +134,8 @@ private slots:
         QFETCH(int, pixelSize);
         QFETCH(QColor, ink);
         QFETCH(QColor, ground);
-        RenderedScene scene(QSize(480, 280), ground);
+        QFETCH(qreal, ratio);
+        RenderedScene scene(QSize(480, 280), ground, ratio);
         for (int i = 0; i < texts.size(); ++i)
             scene.addLine(texts[i], QPoint(16, 24 + i * pixelSize * 3), pixelSize, ink, family);
 

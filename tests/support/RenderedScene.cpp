@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-RenderedScene::RenderedScene(QSize size, const QColor &background)
-    : canvas(size, QImage::Format_ARGB32_Premultiplied)
+RenderedScene::RenderedScene(QSize size, const QColor &background, qreal devicePixelRatio)
+    : canvas(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied)
 {
+    canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(background);
 }
 
@@ -49,9 +50,13 @@ QRect RenderedScene::addLine(const QString &text, QPoint topLeft, int pixelSize,
     painter.setPen(colour);
     const QPoint baseline(topLeft.x(), topLeft.y() + metrics.ascent());
     painter.drawText(baseline, text);
-    const QRect bounds = metrics.tightBoundingRect(text).translated(baseline);
-    truth.append({text, bounds});
-    return bounds;
+    // The bounds in the image's pixels, measured with the font at that size.
+    const qreal ratio = canvas.devicePixelRatio();
+    QFont pixelFont = font;
+    pixelFont.setPixelSize(qRound(pixelSize * ratio));
+    const QPoint pixelBaseline = (QPointF(baseline) * ratio).toPoint();
+    truth.append({text, QFontMetrics(pixelFont).tightBoundingRect(text).translated(pixelBaseline)});
+    return truth.last().box;
 }
 
 int editDistance(const QString &a, const QString &b)

@@ -15,10 +15,12 @@ public:
     struct Line
     {
         QString text;
-        QRect box; // the drawn text's bounds, pixels, top-left origin
+        QRect box; // the drawn text's bounds, image pixels, top-left origin
     };
 
-    RenderedScene(QSize size, const QColor &background);
+    // Drawn at the device pixel ratio (2 for a HiDPI screen); positions and sizes below are in
+    // points, the truth boxes in the image's pixels.
+    RenderedScene(QSize size, const QColor &background, qreal devicePixelRatio = 1);
 
     void fillRect(const QRect &rect, const QColor &colour, int radius = 0);
     // One-pixel strokes: a text field's outline, a divider.
