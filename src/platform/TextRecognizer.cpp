@@ -1,5 +1,72 @@
-// Placeholder until the Tesseract recognizer lands.
 #include "platform/TextRecognizer.h"
+
+#include "platform/LinePolarity.h"
+#include "platform/OpenMpThreads.h"
+#include "platform/RecognizedTextCleaner.h"
+#include "platform/ScriptClassifier.h"
+#include "platform/TesseractEngine.h"
+#include "platform/TesseractEnginePool.h"
+#include "platform/TextLineFinder.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <mutex>
+
+#include <malloc.h>
+
+namespace {
+using ScriptClassifier::Reading;
+
+// Tesseract reads small screen text better when its lines are this tall or taller.
+constexpr int kReadableLineHeight = 24;
+
+struct Recognition
+{
+    TesseractEnginePool engines {TesseractEnginePool::sizeFor(QThread::idealThreadCount())};
+    QThreadPool readers;
+
+    Recognition() { readers.setMaxThreadCount(engines.engineCount()); }
+};
+
+Recognition &recognition()
+{
+    static Recognition instance;
+    return instance;
+}
+
+// The line on a white margin of `margins` line heights: Tesseract's single-line reading drops
+// text that fills most of its image, and it is tried with wider margins when it read nothing.
+QImage lineImage(const QImage &rgb, const QRect &box, int margins)
+{
+    const double scale = box.height() < kReadableLineHeight ? 2.0 : 1.0;
+    return LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale);
+}
+
+QFuture<Reading> read(const QImage &line, RecognitionLanguage language)
+{
+    return QtConcurrent::run(&recognition().readers, [line, language] {
+        OpenMpThreads::keepToCallingThread();
+        Reading reading {language, {}, -1};
+        if (TesseractEnginePool::Lease engine = recognition().engines.acquire(language)) {
+            const TesseractEngine::Reading raw = engine->readLine(line);
+            reading.text = RecognizedTextCleaner::clean(raw.text);
+            reading.confidence = raw.confidence;
+        }
+        return reading;
+    });
+}
+
+Reading mostConfident(const QList<Reading> &readings)
+{
+    return *std::max_element(
+        readings.begin(), readings.end(),
+        [](const Reading &a, const Reading &b) { return a.confidence < b.confidence; });
+}
+} // namespace
 
 TextRecognizer &TextRecognizer::shared()
 {
@@ -7,9 +74,79 @@ TextRecognizer &TextRecognizer::shared()
     return instance;
 }
 
-void TextRecognizer::warmUp() { }
-
-QList<RecognizedLine> TextRecognizer::recognize(const QImage &, double)
+void TextRecognizer::warmUp()
 {
-    return {};
+    static std::once_flag cleanUp;
+    std::call_once(cleanUp, [] {
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { recognition().engines.unload(); });
+    });
+    recognition().engines.load();
+}
+
+QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double minimumTextHeight)
+{
+    warmUp();
+    QList<RecognizedLine> lines;
+    if (image.isNull())
+        return lines;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QList<QRect> boxes;
+    for (const QRect &box : TextLineFinder::find(rgb)) {
+        if (box.height() >= minimumTextHeight * rgb.height())
+            boxes.append(box);
+    }
+
+    // Every line with every model its shapes suggest, all at once; the widest lines first, so
+    // that no long line starts last and holds everyone up.
+    const QList<QImage> images = QtConcurrent::blockingMapped(
+        boxes, [&rgb](const QRect &box) { return lineImage(rgb, box, 1); });
+    struct Task
+    {
+        qsizetype line;
+        RecognitionLanguage language;
+    };
+    QList<Task> tasks;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        for (RecognitionLanguage language : ScriptClassifier::candidatesFor(images[i]))
+            tasks.append({i, language});
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [&images](const Task &a, const Task &b) {
+        return images[a.line].width() > images[b.line].width();
+    });
+    QList<QList<QFuture<Reading>>> pending(boxes.size());
+    for (const Task &task : tasks)
+        pending[task.line].append(read(images[task.line], task.language));
+    QList<QList<Reading>> readings(boxes.size());
+    QList<QFuture<Reading>> retries(boxes.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        for (QFuture<Reading> &future : pending[i])
+            readings[i].append(future.result());
+        if (ScriptClassifier::choose(readings[i]))
+            continue;
+        const bool readNothing = std::all_of(readings[i].begin(), readings[i].end(),
+                                             [](const Reading &r) { return r.text.isEmpty(); });
+        retries[i] = read(readNothing ? lineImage(rgb, boxes[i], 2) : images[i],
+                          ScriptClassifier::fallbackFor(readings[i]));
+    }
+
+    const double w = rgb.width(), h = rgb.height();
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        Reading chosen;
+        if (!retries[i].isValid())
+            chosen = *ScriptClassifier::choose(readings[i]);
+        else if (retries[i].result().confidence >= 0)
+            chosen = retries[i].result();
+        else // the fallback's engine could not be loaded
+            chosen = mostConfident(readings[i]);
+        if (chosen.text.trimmed().isEmpty())
+            continue;
+        const QRectF box = boxes[i];
+        lines.append({chosen.text,
+                      QRectF(box.x() / w, 1.0 - (box.y() + box.height()) / h, box.width() / w,
+                             box.height() / h)});
+    }
+    // The readers' heaps keep what a capture's lines needed; hand it back between captures.
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+    return lines;
 }

@@ -1,0 +1,242 @@
+#include "platform/ScriptClassifier.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace ScriptClassifier {
+namespace {
+
+// Below this mean word confidence a single-language model has misread the line.
+constexpr int kLeastConfidence = 50;
+
+bool isKana(uint c)
+{
+    return (c >= 0x3041 && c <= 0x30FF && c != 0x30FB) || (c >= 0x31F0 && c <= 0x31FF)
+        || (c >= 0xFF66 && c <= 0xFF9D);
+}
+
+bool isHan(uint c)
+{
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF)
+        || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF) || c == 0x3005;
+}
+
+bool isHangul(uint c)
+{
+    return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF)
+        || (c >= 0x3130 && c <= 0x318F);
+}
+
+bool isLatinLetter(uint c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
+        || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0xFF21 && c <= 0xFF3A)
+        || (c >= 0xFF41 && c <= 0xFF5A);
+}
+
+struct Letters
+{
+    int kana = 0, han = 0, hangul = 0, latin = 0;
+};
+
+Letters lettersOf(const QString &text)
+{
+    Letters letters;
+    for (uint c : text.toUcs4()) {
+        letters.kana += isKana(c);
+        letters.han += isHan(c);
+        letters.hangul += isHangul(c);
+        letters.latin += isLatinLetter(c);
+    }
+    return letters;
+}
+
+// Whether a reading shows the script of the model that made it. The CJK models know Latin
+// letters too, so a CJK reading with Latin words fits when its CJK part does.
+bool fitsItsModel(const Reading &reading)
+{
+    const Letters letters = lettersOf(reading.text);
+    switch (reading.language) {
+    case RecognitionLanguage::english:
+        return letters.kana + letters.han + letters.hangul == 0;
+    case RecognitionLanguage::japanese:
+        return letters.kana > 0 && letters.hangul == 0;
+    case RecognitionLanguage::traditionalChinese:
+        return letters.kana == 0 && letters.hangul == 0 && (letters.han > 0 || letters.latin == 0);
+    case RecognitionLanguage::all:
+        break;
+    }
+    return true;
+}
+
+// Darker than this is ink. Stricter than half way, so that the soft edges between touching
+// glyphs do not join them.
+constexpr int kInk = 96;
+
+// One run of inked columns of a line image: a glyph, part of one, or touching glyphs.
+struct Segment
+{
+    int left = 0, width = 0, top = 0, bottom = 0;
+};
+
+std::vector<Segment> segmentsOf(const QImage &grey)
+{
+    std::vector<Segment> segments;
+    Segment current;
+    bool open = false;
+    for (int x = 0; x < grey.width(); ++x) {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < grey.height(); ++y) {
+            if (grey.constScanLine(y)[x] < kInk) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        }
+        if (top >= 0 && !open) {
+            current = {x, 0, top, bottom};
+            open = true;
+        }
+        if (top >= 0) {
+            ++current.width;
+            current.top = std::min(current.top, top);
+            current.bottom = std::max(current.bottom, bottom);
+        } else if (open) {
+            segments.push_back(current);
+            open = false;
+        }
+    }
+    if (open)
+        segments.push_back(current);
+    return segments;
+}
+
+// How many times a column of the segment crosses ink, on average, and how much of the
+// segment's cell (its width by the line's height) is ink.
+struct Stroke
+{
+    double crossings = 0;
+    double density = 0;
+};
+
+Stroke strokeOf(const QImage &grey, const Segment &s, double lineHeight)
+{
+    int runs = 0, ink = 0;
+    for (int x = s.left; x < s.left + s.width; ++x) {
+        bool inside = false;
+        for (int y = s.top; y <= s.bottom; ++y) {
+            const bool on = grey.constScanLine(y)[x] < kInk;
+            runs += on && !inside;
+            ink += on;
+            inside = on;
+        }
+    }
+    return {double(runs) / s.width, ink / (s.width * lineHeight)};
+}
+
+} // namespace
+
+Script scriptOf(const QString &text)
+{
+    const Letters letters = lettersOf(text);
+    if (letters.hangul > 0)
+        return Script::hangul;
+    if ((letters.kana > 0 || letters.han > 0) && letters.latin >= 2)
+        return Script::mixed;
+    if (letters.kana > 0)
+        return Script::kana;
+    if (letters.han > 0)
+        return Script::han;
+    return letters.latin > 0 ? Script::latin : Script::none;
+}
+
+RecognitionLanguage languageFor(Script script)
+{
+    switch (script) {
+    case Script::none:
+    case Script::latin:
+        return RecognitionLanguage::english;
+    case Script::kana:
+        return RecognitionLanguage::japanese;
+    case Script::han:
+        return RecognitionLanguage::traditionalChinese;
+    case Script::hangul:
+    case Script::mixed:
+        break;
+    }
+    return RecognitionLanguage::all;
+}
+
+QList<RecognitionLanguage> candidatesFor(const QImage &line)
+{
+    using L = RecognitionLanguage;
+    const QList<L> unsure {L::english, L::japanese, L::traditionalChinese};
+    const std::vector<Segment> segments = segmentsOf(line);
+    if (segments.empty())
+        return unsure;
+    int top = line.height(), bottom = 0;
+    for (const Segment &s : segments) {
+        top = std::min(top, s.top);
+        bottom = std::max(bottom, s.bottom);
+    }
+    const double height = bottom - top + 1;
+    if (height < 6)
+        return unsure;
+    // Lower-case Latin letters stand on the baseline with their tops well below the line's
+    // top; CJK characters fill square cells of the line's full height. Kana are tall but drawn
+    // with few strokes: a column crosses ink about once or twice, where it crosses an ideograph
+    // three or four times.
+    double total = 0, middleBand = 0, square = 0, tall = 0, simple = 0;
+    for (const Segment &s : segments) {
+        const double relTop = (s.top - top) / height, relBottom = (s.bottom - top) / height;
+        const double h = (s.bottom - s.top + 1) / height, w = s.width / height;
+        total += s.width;
+        if (relTop >= 0.22 && relBottom >= 0.55 && h >= 0.3 && h <= 0.75) {
+            middleBand += s.width;
+            continue;
+        }
+        if (h >= 0.7 && w >= 0.7 && w <= 1.3)
+            square += s.width;
+        if (h < 0.6 || w < 0.3)
+            continue;
+        tall += 1;
+        const Stroke stroke = strokeOf(line, s, height);
+        if (stroke.crossings < 2.0 && stroke.density < 0.3)
+            simple += 1;
+    }
+    const double middleShare = middleBand / total, squareShare = square / total;
+    if (squareShare < 0.15 && middleShare >= 0.25)
+        return {L::english};
+    if (squareShare < 0.2)
+        return unsure;
+    if (tall > 0 && simple / tall >= 0.3 && middleShare < 0.1)
+        return {L::japanese};
+    return {L::japanese, L::traditionalChinese};
+}
+
+std::optional<Reading> choose(const QList<Reading> &readings)
+{
+    std::optional<Reading> best;
+    for (const Reading &reading : readings) {
+        if (fitsItsModel(reading) && (!best || reading.confidence > best->confidence))
+            best = reading;
+    }
+    if (best && best->language != RecognitionLanguage::all && best->confidence < kLeastConfidence)
+        return std::nullopt;
+    return best;
+}
+
+RecognitionLanguage fallbackFor(const QList<Reading> &readings)
+{
+    bool latin = false;
+    for (const Reading &reading : readings) {
+        const Letters letters = lettersOf(reading.text);
+        if (letters.kana + letters.han + letters.hangul > 0
+            || reading.language == RecognitionLanguage::english)
+            return RecognitionLanguage::all;
+        latin = latin || letters.latin > 0;
+    }
+    return latin ? RecognitionLanguage::english : RecognitionLanguage::all;
+}
+
+} // namespace ScriptClassifier

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace tesseract {
+class TessBaseAPI;
+}
+
+// One loaded Tesseract engine for a fixed set of languages ("eng", "chi_tra+eng+jpn"). Loading
+// takes a while and a fair amount of memory, so engines are made once and kept; one engine
+// serves one caller at a time, from any thread.
+class TesseractEngine
+{
+public:
+    struct Reading
+    {
+        QString text; // as Tesseract gives it, line feed included
+        int confidence = 0; // 0...100
+    };
+
+    explicit TesseractEngine(const QString &languages);
+    ~TesseractEngine();
+    TesseractEngine(const TesseractEngine &) = delete;
+    TesseractEngine &operator=(const TesseractEngine &) = delete;
+
+    bool isLoaded() const { return loaded; }
+
+    // Reads an 8-bit grey image holding one line of dark text on a light ground.
+    Reading readLine(const QImage &grey);
+
+    static QString dataPath();
+
+private:
+    std::unique_ptr<tesseract::TessBaseAPI> api;
+    bool loaded = false;
+};

@@ -1,0 +1,142 @@
+#include "platform/TesseractEnginePool.h"
+
+#include "platform/TesseractEngine.h"
+
+#include <algorithm>
+
+#include <malloc.h>
+
+namespace {
+// An English engine takes about 12 MB, a Japanese one 33 MB, a Traditional Chinese one 46 MB
+// and the three-language one 90 MB. Two of each single language and one three-language engine
+// come to about 320 MB, which leaves the whole program room within 450 MB; a third of each
+// would add 90 MB for about 7 ms per capture.
+constexpr int kMostEnginesPerLanguage = 2;
+} // namespace
+
+TesseractEnginePool::Size TesseractEnginePool::sizeFor(int cores)
+{
+    return {std::clamp(cores / 2, 1, kMostEnginesPerLanguage), 1};
+}
+
+TesseractEnginePool::TesseractEnginePool(Size size)
+    : size(size)
+{
+    loaders.setMaxThreadCount(4);
+}
+
+TesseractEnginePool::~TesseractEnginePool()
+{
+    unload();
+}
+
+void TesseractEnginePool::unload()
+{
+    loaders.waitForDone();
+    QMutexLocker lock(&mutex);
+    for (auto &[language, shelf] : shelves) {
+        shelf.usable -= int(shelf.idle.size());
+        shelf.idle.clear();
+    }
+}
+
+int TesseractEnginePool::engineCount() const
+{
+    return size.perLanguage * 3 + size.all;
+}
+
+void TesseractEnginePool::load()
+{
+    QMutexLocker lock(&mutex);
+    if (started)
+        return;
+    started = true;
+    // One engine of each language first, so that the first capture can start as early as
+    // possible; the others follow.
+    std::vector<RecognitionLanguage> order;
+    for (int round = 0; round < std::max(size.perLanguage, size.all); ++round) {
+        for (RecognitionLanguage language : kRecognitionLanguages) {
+            const int wanted = language == RecognitionLanguage::all ? size.all : size.perLanguage;
+            if (round < wanted)
+                order.push_back(language);
+        }
+    }
+    for (RecognitionLanguage language : order) {
+        ++shelves[language].loading;
+        loaders.start([this, language] {
+            finishLoading(language,
+                          std::make_unique<TesseractEngine>(tesseractLanguages(language)));
+        });
+    }
+}
+
+void TesseractEnginePool::finishLoading(RecognitionLanguage language,
+                                        std::unique_ptr<TesseractEngine> engine)
+{
+    QMutexLocker lock(&mutex);
+    Shelf &shelf = shelves[language];
+    --shelf.loading;
+    if (engine->isLoaded()) {
+        ++shelf.usable;
+        shelf.idle.push_back(std::move(engine));
+    }
+    changed.wakeAll();
+    // Loading leaves large decompression buffers behind in the loader threads' heaps.
+    if (std::all_of(shelves.begin(), shelves.end(),
+                    [](const auto &entry) { return entry.second.loading == 0; }))
+        malloc_trim(0);
+}
+
+TesseractEnginePool::Lease TesseractEnginePool::acquire(RecognitionLanguage language)
+{
+    load();
+    QMutexLocker lock(&mutex);
+    Shelf &shelf = shelves[language];
+    while (shelf.idle.empty()) {
+        if (shelf.loading == 0 && shelf.usable == 0)
+            return {};
+        changed.wait(&mutex);
+    }
+    std::unique_ptr<TesseractEngine> engine = std::move(shelf.idle.back());
+    shelf.idle.pop_back();
+    return Lease(this, language, std::move(engine));
+}
+
+void TesseractEnginePool::giveBack(RecognitionLanguage language,
+                                   std::unique_ptr<TesseractEngine> engine)
+{
+    QMutexLocker lock(&mutex);
+    shelves[language].idle.push_back(std::move(engine));
+    changed.wakeAll();
+}
+
+TesseractEnginePool::Lease::Lease(TesseractEnginePool *pool, RecognitionLanguage language,
+                                  std::unique_ptr<TesseractEngine> engine)
+    : pool(pool)
+    , language(language)
+    , engine(std::move(engine))
+{ }
+
+TesseractEnginePool::Lease::Lease(Lease &&other) noexcept
+    : pool(other.pool)
+    , language(other.language)
+    , engine(std::move(other.engine))
+{ }
+
+TesseractEnginePool::Lease &TesseractEnginePool::Lease::operator=(Lease &&other) noexcept
+{
+    if (this != &other) {
+        if (engine)
+            pool->giveBack(language, std::move(engine));
+        pool = other.pool;
+        language = other.language;
+        engine = std::move(other.engine);
+    }
+    return *this;
+}
+
+TesseractEnginePool::Lease::~Lease()
+{
+    if (engine)
+        pool->giveBack(language, std::move(engine));
+}

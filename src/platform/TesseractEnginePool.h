@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/RecognitionLanguage.h"
+
+#include <QMutex>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class TesseractEngine;
+
+// Warm engines for every recognition language, a few of each, so that several lines are read
+// at once. They load on background threads; a caller that needs one waits for it.
+class TesseractEnginePool
+{
+public:
+    // How many engines of each language to keep. The three-language engine is large and only
+    // reads the lines that no single model reads, so there is one; the single-language ones
+    // follow the cores, with a cap that keeps every engine warm within about 450 MB.
+    struct Size
+    {
+        int perLanguage = 1;
+        int all = 1;
+    };
+    static Size sizeFor(int cores);
+
+    // Hands an engine back to the pool when it goes out of scope.
+    class Lease
+    {
+    public:
+        Lease() = default;
+        Lease(TesseractEnginePool *pool, RecognitionLanguage language,
+              std::unique_ptr<TesseractEngine> engine);
+        Lease(Lease &&other) noexcept;
+        Lease &operator=(Lease &&other) noexcept;
+        ~Lease();
+        TesseractEngine *operator->() const { return engine.get(); }
+        explicit operator bool() const { return engine != nullptr; }
+
+    private:
+        TesseractEnginePool *pool = nullptr;
+        RecognitionLanguage language = RecognitionLanguage::all;
+        std::unique_ptr<TesseractEngine> engine;
+    };
+
+    explicit TesseractEnginePool(Size size);
+    ~TesseractEnginePool();
+
+    // Starts loading every engine on background threads and returns at once.
+    void load();
+    // Waits for an idle engine of the language; empty when none of them could be loaded.
+    Lease acquire(RecognitionLanguage language);
+    // Waits for the loaders and frees the idle engines. Tesseract's shared dictionaries must
+    // outlive every engine, so this runs before the program's static objects are destroyed.
+    void unload();
+    // The most lines that can be read at the same time.
+    int engineCount() const;
+
+private:
+    void finishLoading(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
+    void giveBack(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
+
+    struct Shelf
+    {
+        std::vector<std::unique_ptr<TesseractEngine>> idle;
+        int loading = 0;
+        int usable = 0;
+    };
+
+    const Size size;
+    QThreadPool loaders;
+    QMutex mutex;
+    QWaitCondition changed;
+    std::map<RecognitionLanguage, Shelf> shelves;
+    bool started = false;
+};

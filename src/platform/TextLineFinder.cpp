@@ -1,0 +1,244 @@
+#include "platform/TextLineFinder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace TextLineFinder {
+namespace {
+
+// A colour step at least this large (on any channel, 0...255) belongs to a glyph's outline.
+constexpr int kEdgeStep = 40;
+
+struct Cluster
+{
+    QRect box;
+    int pixels = 0;
+};
+
+int step(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+std::vector<uchar> edgeMap(const QImage &image)
+{
+    const int w = image.width(), h = image.height();
+    std::vector<uchar> edges(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const QRgb *below
+            = y + 1 < h ? reinterpret_cast<const QRgb *>(image.constScanLine(y + 1)) : nullptr;
+        for (int x = 0; x < w; ++x) {
+            int s = x + 1 < w ? step(row[x], row[x + 1]) : 0;
+            if (below)
+                s = std::max(s, step(row[x], below[x]));
+            edges[size_t(y) * w + x] = s >= kEdgeStep;
+        }
+    }
+    return edges;
+}
+
+std::vector<Cluster> clusters(std::vector<uchar> &edges, int w, int h)
+{
+    std::vector<Cluster> found;
+    std::vector<int> stack;
+    for (int start = 0; start < w * h; ++start) {
+        if (!edges[start])
+            continue;
+        Cluster cluster;
+        int left = w, top = h, right = -1, bottom = -1;
+        edges[start] = 0;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int p = stack.back();
+            stack.pop_back();
+            const int x = p % w, y = p / w;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            ++cluster.pixels;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                        continue;
+                    const int q = ny * w + nx;
+                    if (edges[q]) {
+                        edges[q] = 0;
+                        stack.push_back(q);
+                    }
+                }
+            }
+        }
+        cluster.box = QRect(QPoint(left, top), QPoint(right, bottom));
+        found.push_back(cluster);
+    }
+    return found;
+}
+
+// Rules are long and thin, panel dividers tall: neither is part of a glyph.
+bool isRule(const Cluster &cluster, int imageHeight)
+{
+    const QRect &box = cluster.box;
+    if (box.height() > std::max(48, imageHeight / 3))
+        return true;
+    if (box.height() <= 3 && box.width() > 40)
+        return true;
+    return box.width() <= 3 && box.height() > 40;
+}
+
+// Outlines are sparse rings: a glyph's strokes leave edges all over its box, a shape's edge
+// runs only round it.
+bool isSparse(const Cluster &cluster)
+{
+    const int area = cluster.box.width() * cluster.box.height();
+    return area >= 200 && cluster.pixels * 4 < area;
+}
+
+// The outline of an unfilled button, a text field or a card: a wide ring around other
+// clusters. (A sparse glyph such as て at a large size encloses nothing; 回 is not wide.)
+bool isFrame(const Cluster &cluster, const std::vector<Cluster> &all)
+{
+    const QRect &box = cluster.box;
+    if (!isSparse(cluster) || box.width() * 2 < box.height() * 3)
+        return false;
+    const QRect inside = box.adjusted(1, 1, -1, -1);
+    return std::any_of(all.begin(), all.end(), [&](const Cluster &other) {
+        return &other != &cluster && inside.contains(other.box);
+    });
+}
+
+// The edge of a filled shape (an icon, a toggle, a filled button): the middle of its box is
+// mostly of another colour than the ground around the box, where a glyph's middle (口, 田)
+// is mostly ground.
+bool isFilledShape(const Cluster &cluster, const QImage &rgb)
+{
+    if (!isSparse(cluster))
+        return false;
+    // The ground: the corners just outside the box, by the median of each channel (a corner
+    // may lie on a neighbour).
+    const QRect around = cluster.box.adjusted(-1, -1, 1, 1).intersected(rgb.rect());
+    const QRgb corners[] = {rgb.pixel(around.topLeft()), rgb.pixel(around.topRight()),
+                            rgb.pixel(around.bottomLeft()), rgb.pixel(around.bottomRight())};
+    auto median = [&corners](int (*channel)(QRgb)) {
+        int values[]
+            = {channel(corners[0]), channel(corners[1]), channel(corners[2]), channel(corners[3])};
+        std::sort(std::begin(values), std::end(values));
+        return (values[1] + values[2]) / 2;
+    };
+    const QRgb ground = qRgb(median(qRed), median(qGreen), median(qBlue));
+    const QRect &box = cluster.box;
+    const QRect middle(box.x() + box.width() / 3, box.y() + box.height() / 3,
+                       std::max(1, box.width() / 3), std::max(1, box.height() / 3));
+    int differing = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            differing += step(row[x], ground) >= kEdgeStep;
+    }
+    return differing * 10 >= middle.width() * middle.height() * 6;
+}
+
+int verticalOverlap(const QRect &a, const QRect &b)
+{
+    return std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+}
+
+int horizontalGap(const QRect &a, const QRect &b)
+{
+    return std::max(a.left(), b.left()) - std::min(a.right(), b.right()) - 1;
+}
+
+// Two pieces belong to one line when they share most of their height (a stroke of 三, a
+// comma or the dot of an i lie inside the line's band) and stand no further apart than about
+// one character.
+bool sameLine(const QRect &a, const QRect &b)
+{
+    const int lower = std::min(a.height(), b.height());
+    const int higher = std::max(a.height(), b.height());
+    if (verticalOverlap(a, b) < std::max(1, lower * 6 / 10))
+        return false;
+    const QRect &small = a.height() <= b.height() ? a : b;
+    const QRect &large = a.height() <= b.height() ? b : a;
+    const bool inside = small.top() >= large.top() - 1 && small.bottom() <= large.bottom() + 1;
+    const int centreOffset = std::abs(a.center().y() - b.center().y());
+    if (!inside && centreOffset * 100 > higher * 35)
+        return false;
+    return horizontalGap(a, b) <= higher + 2;
+}
+
+std::vector<QRect> mergeIntoLines(std::vector<QRect> pieces)
+{
+    std::sort(pieces.begin(), pieces.end(),
+              [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+    std::vector<QRect> lines;
+    for (const QRect &piece : pieces) {
+        auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&](const QRect &l) { return sameLine(l, piece); });
+        if (line == lines.end())
+            lines.push_back(piece);
+        else
+            *line |= piece;
+    }
+    // Growing lines can reach each other (a line that began with a short stroke of 三).
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < lines.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < lines.size(); ++j) {
+                if (sameLine(lines[i], lines[j])) {
+                    lines[i] |= lines[j];
+                    lines.erase(lines.begin() + long(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+void sortInReadingOrder(std::vector<QRect> &lines)
+{
+    std::sort(lines.begin(), lines.end(),
+              [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    for (size_t rowStart = 0; rowStart < lines.size();) {
+        const QRect first = lines[rowStart];
+        size_t rowEnd = rowStart + 1;
+        while (rowEnd < lines.size()
+               && verticalOverlap(first, lines[rowEnd])
+                   >= std::min(first.height(), lines[rowEnd].height()) / 2)
+            ++rowEnd;
+        std::sort(lines.begin() + long(rowStart), lines.begin() + long(rowEnd),
+                  [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+        rowStart = rowEnd;
+    }
+}
+
+} // namespace
+
+QList<QRect> find(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<uchar> edges = edgeMap(rgb);
+    const std::vector<Cluster> found = clusters(edges, rgb.width(), rgb.height());
+    std::vector<QRect> pieces;
+    for (const Cluster &cluster : found) {
+        if (!isRule(cluster, rgb.height()) && !isFrame(cluster, found)
+            && !isFilledShape(cluster, rgb))
+            pieces.push_back(cluster.box);
+    }
+    std::vector<QRect> lines = mergeIntoLines(std::move(pieces));
+    sortInReadingOrder(lines);
+    QList<QRect> result;
+    for (const QRect &line : lines) {
+        // A lone speck is noise, not a glyph.
+        if (line.width() >= 3 && line.height() >= 3)
+            result.append(line);
+    }
+    return result;
+}
+
+} // namespace TextLineFinder

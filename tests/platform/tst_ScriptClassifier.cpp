@@ -1,0 +1,140 @@
+#include "platform/LinePolarity.h"
+#include "platform/ScriptClassifier.h"
+#include "support/RenderedScene.h"
+
+#include <QTest>
+
+using ScriptClassifier::Reading;
+using ScriptClassifier::Script;
+using L = RecognitionLanguage;
+
+Q_DECLARE_METATYPE(ScriptClassifier::Script)
+Q_DECLARE_METATYPE(RecognitionLanguage)
+
+class TestScriptClassifier : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scriptAndItsModel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<RecognitionLanguage>("language");
+        QTest::newRow("Latin") << "Settings" << Script::latin << L::english;
+        QTest::newRow("Latin with accents") << "Préférences" << Script::latin << L::english;
+        QTest::newRow("kana alone") << "ホットキー" << Script::kana << L::japanese;
+        QTest::newRow("kana with Han") << "履歴を表示します" << Script::kana << L::japanese;
+        QTest::newRow("Han") << "翻譯引擎與目標語言" << Script::han << L::traditionalChinese;
+        QTest::newRow("Hangul falls back") << "한국어 설정" << Script::hangul << L::all;
+        QTest::newRow("Han with a Latin word") << "開啟 Wi-Fi 設定" << Script::mixed << L::all;
+        QTest::newRow("kana with a Latin word") << "Safari で開く" << Script::mixed << L::all;
+        QTest::newRow("one stray Latin letter") << "設定A" << Script::han << L::traditionalChinese;
+        QTest::newRow("digits and punctuation") << "12:30 — 45%" << Script::none << L::english;
+    }
+    void scriptAndItsModel()
+    {
+        QFETCH(QString, text);
+        QFETCH(Script, script);
+        QFETCH(RecognitionLanguage, language);
+        QCOMPARE(ScriptClassifier::scriptOf(text), script);
+        QCOMPARE(ScriptClassifier::languageFor(script), language);
+    }
+
+    // The reading chosen among the models' readings, or (chosen = false) the model that reads
+    // the line again.
+    void chosenReading_data()
+    {
+        QTest::addColumn<QList<Reading>>("readings");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<RecognitionLanguage>("language");
+        QTest::newRow("Latin line: only English fits")
+            << QList<Reading> {{L::english, "Settings", 96},
+                               {L::japanese, "Settings", 97},
+                               {L::traditionalChinese, "Settings", 97}}
+            << true << L::english;
+        QTest::newRow("Japanese line: the reading with kana")
+            << QList<Reading> {{L::japanese, "履歴を表示します", 96},
+                               {L::traditionalChinese, "履歷砷表示L未才", 43}}
+            << true << L::japanese;
+        QTest::newRow("Chinese line: Japanese read no kana")
+            << QList<Reading> {{L::japanese, "翻斉引区興目標語吉", 52},
+                               {L::traditionalChinese, "翻譯引擎與目標語言", 86}}
+            << true << L::traditionalChinese;
+        QTest::newRow("Chinese read kana: does not fit")
+            << QList<Reading> {{L::japanese, "日本語に翻訳", 89},
+                               {L::traditionalChinese, "日本語に翻訊", 92}}
+            << true << L::japanese;
+        QTest::newRow("Chinese with a Latin word")
+            << QList<Reading> {{L::japanese, "開改 Wi-Fi 設定", 70},
+                               {L::traditionalChinese, "開啟 Wi-Fi 設定", 92}}
+            << true << L::traditionalChinese;
+        QTest::newRow("Japanese with a Latin word")
+            << QList<Reading> {{L::japanese, "Bluetooth をオンにする", 95}} << true << L::japanese;
+        QTest::newRow("digits fit any model")
+            << QList<Reading> {{L::english, "12:30", 90}} << true << L::english;
+        QTest::newRow("fallback: Japanese alone read only Han")
+            << QList<Reading> {{L::japanese, "建接 Apple ID 帳及", 72}} << false << L::all;
+        QTest::newRow("fallback: English read CJK")
+            << QList<Reading> {{L::english, "設定", 90}} << false << L::all;
+        QTest::newRow("fallback: Hangul fits no model")
+            << QList<Reading> {{L::traditionalChinese, "한국어", 90}} << false << L::all;
+        QTest::newRow("fallback: the model was unsure")
+            << QList<Reading> {{L::traditionalChinese, "設定", 40}} << false << L::all;
+        QTest::newRow("fallback: nothing read")
+            << QList<Reading> {{L::english, "", 0}, {L::japanese, "", 0}} << false << L::all;
+        QTest::newRow("fallback: CJK models read only Latin")
+            << QList<Reading> {{L::japanese, "Translate", 92},
+                               {L::traditionalChinese, "Translate", 86}}
+            << false << L::english;
+        QTest::newRow("fallback: English read Latin, the CJK models too")
+            << QList<Reading> {{L::english, "Settinqs", 30}, {L::japanese, "Settings", 87}} << false
+            << L::all;
+        QTest::newRow("the three-language engine's reading stands")
+            << QList<Reading> {{L::all, "x", 10}} << true << L::all;
+    }
+    void chosenReading()
+    {
+        QFETCH(QList<Reading>, readings);
+        QFETCH(bool, chosen);
+        QFETCH(RecognitionLanguage, language);
+        const std::optional<Reading> reading = ScriptClassifier::choose(readings);
+        QCOMPARE(reading.has_value(), chosen);
+        QCOMPARE(reading ? reading->language : ScriptClassifier::fallbackFor(readings), language);
+    }
+
+    // What the line's shapes suggest before anything is read.
+    void candidatesFromShapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QList<RecognitionLanguage>>("expected");
+        const QString tc = QStringLiteral("Noto Sans CJK TC"),
+                      jp = QStringLiteral("Noto Sans CJK JP");
+        QTest::newRow("Latin") << "Translate the selected area" << tc << 15
+                               << QList<L> {L::english};
+        QTest::newRow("Latin at 13 px")
+            << "Show history window" << tc << 13 << QList<L> {L::english};
+        QTest::newRow("kana-rich Japanese")
+            << "翻訳エンジンを選択してください" << jp << 16 << QList<L> {L::japanese};
+        QTest::newRow("Han") << "翻譯引擎與目標語言" << tc << 16
+                             << QList<L> {L::japanese, L::traditionalChinese};
+        QTest::newRow("Han with a Latin word")
+            << "使用 Google 翻譯引擎" << tc << 16 << QList<L> {L::japanese, L::traditionalChinese};
+    }
+    void candidatesFromShapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(QList<RecognitionLanguage>, expected);
+        RenderedScene scene(QSize(400, 60), Qt::white);
+        const QRect box = scene.addLine(text, QPoint(10, 15), pixelSize, Qt::black, family);
+        const QImage rgb = scene.image().convertToFormat(QImage::Format_RGB32);
+        const QImage line = LinePolarity(rgb, box.adjusted(-1, -1, 1, 1)).darkOnLight(8, 1.0);
+        QCOMPARE(ScriptClassifier::candidatesFor(line), expected);
+    }
+};
+
+QTEST_MAIN(TestScriptClassifier)
+#include "tst_ScriptClassifier.moc"

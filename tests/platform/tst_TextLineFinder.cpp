@@ -1,0 +1,152 @@
+#include "platform/LinePolarity.h"
+#include "platform/TextLineFinder.h"
+#include "support/RenderedScene.h"
+
+#include <QTest>
+
+namespace {
+const QColor kInk(0x22, 0x22, 0x22);
+const QColor kPaper(0xfa, 0xfa, 0xfa);
+
+bool covers(const QRect &found, const QRect &drawn)
+{
+    return found.adjusted(-1, -1, 1, 1).contains(drawn) && found.height() <= drawn.height() + 4;
+}
+} // namespace
+
+class TestTextLineFinder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void twoColumnsStayTwoLinesPerRow()
+    {
+        RenderedScene scene(QSize(480, 200), kPaper);
+        scene.addLine(QStringLiteral("介面語言"), QPoint(16, 20), 15, kInk);
+        scene.addLine(QStringLiteral("Traditional Chinese"), QPoint(250, 20), 15, kInk);
+        scene.addLine(QStringLiteral("Launch at login"), QPoint(16, 70), 15, kInk);
+        scene.addLine(QStringLiteral("開機時啟動"), QPoint(250, 70), 15, kInk);
+        scene.addLine(QStringLiteral("外観モード"), QPoint(16, 120), 13, kInk,
+                      QStringLiteral("Noto Sans CJK JP"));
+        scene.addLine(QStringLiteral("Dark appearance"), QPoint(250, 120), 13, kInk);
+
+        const QList<QRect> lines = TextLineFinder::find(scene.image());
+        QCOMPARE(lines.size(), scene.lines().size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(covers(lines[i], scene.lines()[i].box), qPrintable(scene.lines()[i].text));
+    }
+
+    void buttonTextIsFoundWithoutItsButton_data()
+    {
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("blue") << QColor(0x1a, 0x73, 0xe8);
+        QTest::newRow("green") << QColor(0x18, 0x80, 0x38);
+        QTest::newRow("orange") << QColor(0xf2, 0x99, 0x00);
+    }
+    void buttonTextIsFoundWithoutItsButton()
+    {
+        QFETCH(QColor, fill);
+        RenderedScene scene(QSize(300, 120), kPaper);
+        scene.fillRect(QRect(40, 40, 150, 34), fill, 6);
+        scene.addLine(QStringLiteral("開始翻譯"), QPoint(56, 48), 15, Qt::white);
+
+        const QList<QRect> lines = TextLineFinder::find(scene.image());
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(covers(lines.first(), scene.lines().first().box));
+    }
+
+    void framesAndRulesAreNotLines()
+    {
+        RenderedScene scene(QSize(400, 160), kPaper);
+        scene.addLine(QStringLiteral("Notifications"), QPoint(30, 30), 15, kInk);
+        const QColor grey(0x99, 0x99, 0x99);
+        scene.outlineRect(QRect(20, 22, 200, 34), grey); // a text field
+        scene.drawLine(QLine(0, 90, 399, 90), grey);
+        scene.drawLine(QLine(300, 0, 300, 159), grey);
+        scene.addLine(QStringLiteral("通知已開啟"), QPoint(30, 110), 15, kInk);
+
+        const QList<QRect> lines = TextLineFinder::find(scene.image());
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(covers(lines[0], scene.lines()[0].box));
+        QVERIFY(covers(lines[1], scene.lines()[1].box));
+    }
+
+    // A list row: a filled icon beside a title and a subtitle, a toggle at the end.
+    void iconsAndTogglesAreNotLines_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+    void iconsAndTogglesAreNotLines()
+    {
+        QFETCH(qreal, ratio);
+        RenderedScene scene(QSize(400, 80), kPaper, ratio);
+        scene.fillRect(QRect(16, 20, 28, 28), QColor(0x1a, 0x73, 0xe8), 6);
+        scene.addLine(QStringLiteral("Wi-Fi 網路"), QPoint(56, 18), 15, kInk);
+        scene.addLine(QStringLiteral("已連線到 Home"), QPoint(56, 38), 12,
+                      QColor(0x66, 0x66, 0x66));
+        scene.fillRect(QRect(330, 24, 40, 22), QColor(0x34, 0xc7, 0x59), 11);
+
+        const QList<QRect> lines = TextLineFinder::find(scene.image());
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(covers(lines[0], scene.lines()[0].box));
+        QVERIFY(covers(lines[1], scene.lines()[1].box));
+    }
+
+    void plainImagesHaveNoLines()
+    {
+        QVERIFY(TextLineFinder::find(QImage()).isEmpty());
+        RenderedScene scene(QSize(200, 100), QColor(0x33, 0x66, 0x99));
+        QVERIFY(TextLineFinder::find(scene.image()).isEmpty());
+    }
+
+    void polarityPerLine_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<bool>("lightOnDark");
+        QTest::newRow("dark text on a light page") << kPaper << kInk << false;
+        QTest::newRow("light text in a dark theme")
+            << QColor(0x1e, 0x1f, 0x22) << QColor(0xe8, 0xe8, 0xe8) << true;
+        QTest::newRow("white text on a blue button")
+            << QColor(0x1a, 0x73, 0xe8) << QColor(Qt::white) << true;
+        QTest::newRow("brown text on a cream ground")
+            << QColor(0xff, 0xf4, 0xd6) << QColor(0x5d, 0x40, 0x37) << false;
+        QTest::newRow("dark blue text on light blue")
+            << QColor(0xe3, 0xf2, 0xfd) << QColor(0x0d, 0x47, 0xa1) << false;
+    }
+    void polarityPerLine()
+    {
+        QFETCH(QColor, ground);
+        QFETCH(QColor, ink);
+        QFETCH(bool, lightOnDark);
+        // The line sits on its own ground inside a page of the opposite brightness, as a
+        // button or a dark card does.
+        RenderedScene scene(QSize(300, 100), qGray(ground.rgb()) > 128 ? Qt::black : Qt::white);
+        scene.fillRect(QRect(20, 20, 240, 50), ground);
+        scene.addLine(QStringLiteral("設定 Settings"), QPoint(40, 34), 16, ink);
+        const QImage rgb = scene.image().convertToFormat(QImage::Format_RGB32);
+        const QList<QRect> lines = TextLineFinder::find(rgb);
+        QCOMPARE(lines.size(), 1);
+
+        const LinePolarity polarity(rgb, lines.first());
+        QCOMPARE(polarity.kind() == LinePolarity::Kind::lightOnDark, lightOnDark);
+        // Whatever the polarity, the engine gets dark ink on white: inverted exactly once.
+        const QImage grey = polarity.darkOnLight(8, 1.0);
+        QCOMPARE(grey.format(), QImage::Format_Grayscale8);
+        int darkest = 255;
+        qint64 sum = 0;
+        for (int y = 0; y < grey.height(); ++y) {
+            for (int x = 0; x < grey.width(); ++x) {
+                darkest = std::min<int>(darkest, grey.constScanLine(y)[x]);
+                sum += grey.constScanLine(y)[x];
+            }
+        }
+        QCOMPARE(int(grey.constScanLine(0)[0]), 255);
+        QVERIFY(darkest < 60);
+        QVERIFY(sum / (grey.width() * grey.height()) > 180); // mostly white ground
+    }
+};
+
+QTEST_MAIN(TestTextLineFinder)
+#include "tst_TextLineFinder.moc"

@@ -1,0 +1,207 @@
+#include "platform/RecognizedTextCleaner.h"
+#include "platform/TextRecognizer.h"
+#include "support/PanelScenes.h"
+#include "support/RenderedScene.h"
+#include "support/TestEnvironment.h"
+
+#include <QTest>
+#include <QtConcurrent>
+
+namespace {
+const QString kTc = QStringLiteral("Noto Sans CJK TC");
+const QString kJp = QStringLiteral("Noto Sans CJK JP");
+
+QRect pixelBox(const QRectF &normBox, QSize size)
+{
+    return QRectF(normBox.x() * size.width(), (1.0 - normBox.bottom()) * size.height(),
+                  normBox.width() * size.width(), normBox.height() * size.height())
+        .toAlignedRect();
+}
+
+double overlap(const QRect &a, const QRect &b)
+{
+    const QRect common = a.intersected(b);
+    const double inter = double(common.width()) * common.height();
+    return inter / (double(a.width()) * a.height() + double(b.width()) * b.height() - inter);
+}
+
+// A small error allowance: one edit in eight characters, at least one.
+bool readWell(const QString &read, const QString &truth)
+{
+    return editDistance(read, truth) <= std::max<int>(1, int(truth.toUcs4().size()) / 8);
+}
+
+// Every drawn line read, in reading order, within a small error allowance and in its place.
+void checkLines(const RenderedScene &scene)
+{
+    const QList<RecognizedLine> lines = TextRecognizer::shared().recognize(scene.image());
+    QStringList read;
+    for (const RecognizedLine &line : lines)
+        read << line.text;
+    QVERIFY2(lines.size() == scene.lines().size(), qPrintable(read.join(QStringLiteral(" / "))));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const RenderedScene::Line &truth = scene.lines()[i];
+        QVERIFY2(
+            readWell(lines[i].text, truth.text),
+            qPrintable(QStringLiteral("read \"%1\" for \"%2\"").arg(lines[i].text, truth.text)));
+        const QRect box = pixelBox(lines[i].normBox, scene.image().size());
+        QVERIFY2(overlap(box, truth.box) > 0.5,
+                 qPrintable(QStringLiteral("box %1,%2 %3x%4 for %5,%6 %7x%8")
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(truth.box.x())
+                                .arg(truth.box.y())
+                                .arg(truth.box.width())
+                                .arg(truth.box.height())));
+    }
+}
+} // namespace
+
+class TestTextRecognizer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::isolate();
+        TextRecognizer::shared().warmUp();
+    }
+
+    void cleansTesseractArtefacts_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("trailing line feed") << "Settings\n"
+                                            << "Settings";
+        QTest::newRow("line feeds and paragraph end") << "Settings\n\n"
+                                                      << "Settings";
+        QTest::newRow("space between ideographs") << "設 定"
+                                                  << "設定";
+        QTest::newRow("several spaces between kana") << "を  開く"
+                                                     << "を開く";
+        QTest::newRow("Latin words keep their space") << "Open the window"
+                                                      << "Open the window";
+        QTest::newRow("CJK beside Latin keeps the space") << "開啟 Wi-Fi 設定"
+                                                          << "開啟 Wi-Fi 設定";
+        QTest::newRow("full-width punctuation") << "設定 ： 一般"
+                                                << "設定：一般";
+        QTest::newRow("Hangul words keep their space") << "한국어 설정"
+                                                       << "한국어 설정";
+        QTest::newRow("surrounding spaces kept") << " OK \n"
+                                                 << " OK ";
+    }
+    void cleansTesseractArtefacts()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, expected);
+        QCOMPARE(RecognizedTextCleaner::clean(raw), expected);
+    }
+
+    void readsRenderedLines_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<qreal>("ratio");
+        const QStringList zh {QStringLiteral("翻譯引擎與目標語言"), QStringLiteral("顯示歷史紀錄"),
+                              QStringLiteral("請調整玻璃板位置")};
+        const QStringList en {QStringLiteral("General Settings"),
+                              QStringLiteral("Translate the selected area"),
+                              QStringLiteral("Show history window")};
+        const QStringList ja {QStringLiteral("設定を開く"),
+                              QStringLiteral("翻訳エンジンを選択してください"),
+                              QStringLiteral("履歴を表示します")};
+        const QColor black(0x20, 0x20, 0x20), white(0xf2, 0xf2, 0xf2);
+        const QColor paper(0xfa, 0xfa, 0xfa), night(0x1e, 0x1f, 0x22);
+        QTest::newRow("zh-Hant 13 px light") << zh << kTc << 13 << black << paper << 1.0;
+        QTest::newRow("zh-Hant 20 px dark") << zh << kTc << 20 << white << night << 1.0;
+        QTest::newRow("en 13 px light") << en << kTc << 13 << black << paper << 1.0;
+        QTest::newRow("en 16 px dark") << en << kTc << 16 << white << night << 1.0;
+        QTest::newRow("ja 15 px light") << ja << kJp << 15 << black << paper << 1.0;
+        QTest::newRow("ja 20 px dark") << ja << kJp << 20 << white << night << 1.0;
+        QTest::newRow("zh-Hant 13 pt at 2x") << zh << kTc << 13 << black << paper << 2.0;
+        QTest::newRow("ja 15 pt dark at 2x") << ja << kJp << 15 << white << night << 2.0;
+        QTest::newRow("en 13 pt dark at 2x") << en << kTc << 13 << white << night << 2.0;
+    }
+    void readsRenderedLines()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(QColor, ink);
+        QFETCH(QColor, ground);
+        QFETCH(qreal, ratio);
+        RenderedScene scene(QSize(480, 280), ground, ratio);
+        for (int i = 0; i < texts.size(); ++i)
+            scene.addLine(texts[i], QPoint(16, 24 + i * pixelSize * 3), pixelSize, ink, family);
+
+        checkLines(scene);
+    }
+
+    void readsPanelScenesLineByLine_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<PanelScene> scenes = PanelScenes::all();
+        for (qsizetype i = 0; i < scenes.size(); ++i)
+            QTest::newRow(qPrintable(scenes[i].kind)) << int(i);
+    }
+    void readsPanelScenesLineByLine()
+    {
+        QFETCH(int, index);
+        checkLines(PanelScenes::all()[index].rendered);
+    }
+
+    // The capture road may start a new recognition while an older one still runs: they share
+    // the engines, and each gets its own lines.
+    void concurrentRecognitionsKeepTheirOwnLines()
+    {
+        const QList<PanelScene> scenes = PanelScenes::all();
+        QList<QFuture<QStringList>> runs;
+        for (const PanelScene &scene : scenes) {
+            runs.append(QtConcurrent::run([&scene] {
+                QStringList read;
+                for (const RecognizedLine &line :
+                     TextRecognizer::shared().recognize(scene.rendered.image()))
+                    read << line.text;
+                return read;
+            }));
+        }
+        for (qsizetype i = 0; i < scenes.size(); ++i) {
+            const QStringList read = runs[i].result();
+            QCOMPARE(read.size(), scenes[i].rendered.lines().size());
+            for (qsizetype j = 0; j < read.size(); ++j) {
+                const QString &truth = scenes[i].rendered.lines()[j].text;
+                QVERIFY2(readWell(read[j], truth), qPrintable(read[j]));
+            }
+        }
+    }
+
+    void dropsLinesBelowTheMinimumHeight()
+    {
+        RenderedScene scene(QSize(480, 280), Qt::white);
+        scene.addLine(QStringLiteral("General Settings"), QPoint(16, 40), 14, Qt::black);
+        QCOMPARE(TextRecognizer::shared().recognize(scene.image()).size(), 1);
+        QVERIFY(TextRecognizer::shared().recognize(scene.image(), 0.2).isEmpty());
+    }
+
+    void emptyImagesGiveNoLines_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::newRow("null image") << QImage();
+        QImage plain(480, 280, QImage::Format_RGB32);
+        plain.fill(QColor(0x33, 0x66, 0x99));
+        QTest::newRow("plain colour") << plain;
+    }
+    void emptyImagesGiveNoLines()
+    {
+        QFETCH(QImage, image);
+        QVERIFY(TextRecognizer::shared().recognize(image).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTextRecognizer)
+#include "tst_TextRecognizer.moc"

@@ -1,0 +1,78 @@
+#include "support/RenderedScene.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+RenderedScene::RenderedScene(QSize size, const QColor &background, qreal devicePixelRatio)
+    : canvas(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied)
+{
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    canvas.fill(background);
+}
+
+void RenderedScene::fillRect(const QRect &rect, const QColor &colour, int radius)
+{
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(rect, radius, radius);
+}
+
+void RenderedScene::outlineRect(const QRect &rect, const QColor &colour)
+{
+    QPainter painter(&canvas);
+    painter.setPen(colour);
+    painter.drawRect(rect);
+}
+
+void RenderedScene::drawLine(const QLine &line, const QColor &colour)
+{
+    QPainter painter(&canvas);
+    painter.setPen(colour);
+    painter.drawLine(line);
+}
+
+QRect RenderedScene::addLine(const QString &text, QPoint topLeft, int pixelSize,
+                             const QColor &colour, const QString &family)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const QFontMetrics metrics(font);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QPoint baseline(topLeft.x(), topLeft.y() + metrics.ascent());
+    painter.drawText(baseline, text);
+    // The bounds in the image's pixels, measured with the font at that size.
+    const qreal ratio = canvas.devicePixelRatio();
+    QFont pixelFont = font;
+    pixelFont.setPixelSize(qRound(pixelSize * ratio));
+    const QPoint pixelBaseline = (QPointF(baseline) * ratio).toPoint();
+    truth.append({text, QFontMetrics(pixelFont).tightBoundingRect(text).translated(pixelBaseline)});
+    return truth.last().box;
+}
+
+int editDistance(const QString &a, const QString &b)
+{
+    const QList<uint> x = a.toUcs4(), y = b.toUcs4();
+    std::vector<int> row(y.size() + 1);
+    for (qsizetype j = 0; j <= y.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= x.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= y.size(); ++j) {
+            const int above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] != y[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[y.size()];
+}

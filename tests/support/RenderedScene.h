@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLine>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// A screen-like image drawn with the CJK fonts the machine has, and the truth about it: each
+// line's text and where it was drawn. Tests and benchmarks feed it to the recognizer.
+class RenderedScene
+{
+public:
+    struct Line
+    {
+        QString text;
+        QRect box; // the drawn text's bounds, image pixels, top-left origin
+    };
+
+    // Drawn at the device pixel ratio (2 for a HiDPI screen); positions and sizes below are in
+    // points, the truth boxes in the image's pixels.
+    RenderedScene(QSize size, const QColor &background, qreal devicePixelRatio = 1);
+
+    void fillRect(const QRect &rect, const QColor &colour, int radius = 0);
+    // One-pixel strokes: a text field's outline, a divider.
+    void outlineRect(const QRect &rect, const QColor &colour);
+    void drawLine(const QLine &line, const QColor &colour);
+    // Draws one line with its top-left corner at topLeft and returns its bounds. The family is
+    // a Noto Sans CJK face ("TC" for Traditional Chinese and Latin, "JP" for Japanese).
+    QRect addLine(const QString &text, QPoint topLeft, int pixelSize, const QColor &colour,
+                  const QString &family = QStringLiteral("Noto Sans CJK TC"));
+
+    const QImage &image() const { return canvas; }
+    const QList<Line> &lines() const { return truth; }
+
+private:
+    QImage canvas;
+    QList<Line> truth;
+};
+
+// The number of single-character edits that turn one text into the other.
+int editDistance(const QString &a, const QString &b);
