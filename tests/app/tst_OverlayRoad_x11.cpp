@@ -1,0 +1,156 @@
+#include "app/AppDelegate.h"
+#include "app/SettingsKeys.h"
+#include "engines/RemoteConsent.h"
+#include "history/HistoryManager.h"
+#include "panel/TranslationOverlayView.h"
+#include "platform/TextRecognizer.h"
+#include "platform/UserDefaults.h"
+#include "support/RemoteServiceFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+const QString chunkSeparator = QStringLiteral("||||");
+
+// A window of ordinary interface text: the screen the user holds the panel over.
+class TextWindow : public QWidget
+{
+public:
+    TextWindow(const QRect &geometry, const QStringList &lines)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+        , m_lines(lines)
+    {
+        setGeometry(geometry);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0xf4, 0xf6, 0xfa));
+        QFont font(QStringLiteral("Noto Sans CJK TC"));
+        font.setPixelSize(22);
+        painter.setFont(font);
+        painter.setPen(QColor(0x1d, 0x23, 0x30));
+        int y = height() / 2 - 60;
+        for (const QString &line : m_lines) {
+            painter.drawText(QPoint(width() / 2 - 180, y), line);
+            y += 56;
+        }
+    }
+
+private:
+    QStringList m_lines;
+};
+
+// Plays the free Google endpoint with a small dictionary; unknown texts come back marked.
+LoopbackHttpServer::Response translateFromDictionary(const LoopbackHttpServer::Request &request)
+{
+    static const QHash<QString, QString> dictionary = {
+        {QStringLiteral("Open the settings window"), QStringLiteral("開啟設定視窗")},
+        {QStringLiteral("Translate the whole screen"), QStringLiteral("翻譯整個畫面")},
+    };
+    QStringList pieces
+        = QUrl::fromPercentEncoding(request.rawQueryValue("q").toUtf8()).split(chunkSeparator);
+    for (QString &piece : pieces)
+        piece = dictionary.value(piece.trimmed(), QStringLiteral("?") + piece);
+    const QJsonArray segments {QJsonArray {pieces.join(chunkSeparator), QStringLiteral("src")}};
+    return LoopbackHttpServer::Response::json(
+        QJsonDocument(QJsonArray {segments, QJsonValue(), QStringLiteral("en")}));
+}
+} // namespace
+
+// The whole overlay road on a real screen: the grab, Tesseract, a remote engine played on
+// loopback, the overlays, the clipboard and the history.
+class TestOverlayRoad : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<RemoteServiceFixture> m_services;
+    std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<TextWindow> m_beneath;
+
+    QStringList overlayTexts() const
+    {
+        QStringList texts;
+        for (const QPointer<QWidget> &view : m_delegate->glassView()->overlayViews()) {
+            if (auto *overlay = qobject_cast<TranslationOverlayView *>(view.data()))
+                texts.append(overlay->text());
+        }
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::isolate();
+        TextRecognizer::shared().warmUp();
+        m_services = std::make_unique<RemoteServiceFixture>();
+        m_services->server().setScript(translateFromDictionary);
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.set(SettingsKeys::translationEngine, 1);
+        defaults.set(remoteConsentKey(TranslationEngine::free), true);
+        defaults.set(SettingsKeys::triggerMode, 1);
+        defaults.set(SettingsKeys::autoCopy, true);
+
+        m_delegate = std::make_unique<AppDelegate>();
+        m_delegate->applicationDidFinishLaunching();
+        QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));
+        const QRect panel = m_delegate->window()->frameGeometry();
+        const QStringList lines {QStringLiteral("Open the settings window"),
+                                 QStringLiteral("Translate the whole screen")};
+        m_beneath = std::make_unique<TextWindow>(panel.adjusted(-200, -150, 200, 150), lines);
+        m_beneath->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_beneath.get()));
+        m_delegate->window()->raise();
+        QTest::qWait(300);
+    }
+
+    void cleanupTestCase()
+    {
+        m_delegate.reset();
+        m_beneath.reset();
+        m_services.reset();
+    }
+
+    void translationsArePaintedOverTheirSources()
+    {
+        m_delegate->captureAndTranslate();
+        QTRY_VERIFY_WITH_TIMEOUT(overlayTexts().size() == 2, 20000);
+        QCOMPARE(overlayTexts(),
+                 (QStringList {QStringLiteral("開啟設定視窗"), QStringLiteral("翻譯整個畫面")}));
+        QVERIFY(!m_delegate->glassView()->isProcessing());
+        QCOMPARE(m_delegate->glassView()->translationActionState(),
+                 TranslationActionState::retranslate);
+
+        // The first line's overlay lies above the second's, as their sources do.
+        const auto views = m_delegate->glassView()->overlayViews();
+        QVERIFY(views.at(0)->geometry().top() < views.at(1)->geometry().top());
+
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("開啟設定視窗\n翻譯整個畫面"));
+        QTRY_VERIFY(!HistoryManager::shared().history().isEmpty());
+        const HistoryItem newest = HistoryManager::shared().history().first();
+        QCOMPARE(newest.originalText,
+                 QStringLiteral("Open the settings window\nTranslate the whole screen"));
+        QCOMPARE(newest.translatedText, QStringLiteral("開啟設定視窗\n翻譯整個畫面"));
+
+        QScreen *screen = m_delegate->window()->screen();
+        screen
+            ->grabWindow(0, m_beneath->geometry().x(), m_beneath->geometry().y(),
+                         m_beneath->width(), m_beneath->height())
+            .save(TestEnvironment::artifactsDir() + QStringLiteral("/overlay-road.png"));
+    }
+};
+
+QTEST_MAIN(TestOverlayRoad)
+#include "tst_OverlayRoad_x11.moc"
