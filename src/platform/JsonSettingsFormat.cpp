@@ -11,10 +11,35 @@
 
 namespace JsonSettingsFormat {
 
+namespace {
+void setAside(const QString &filePath)
+{
+    const QString aside = DamagedFile::setAside(filePath);
+    std::printf("Settings file %s could not be read; %s and started with empty settings.\n",
+                qPrintable(filePath),
+                aside.isEmpty() ? "could not move it aside"
+                                : qPrintable(QStringLiteral("kept it as ") + aside));
+    std::fflush(stdout);
+}
+
+// QSettings reads the file at creation and again whenever it changed on disk, and after a
+// failed read its next write would replace the file with only the keys changed since: a file
+// it cannot read is kept aside first, and the store goes on empty.
+bool readOrSetAside(QIODevice &device, QSettings::SettingsMap &map)
+{
+    if (read(device, map))
+        return true;
+    map.clear();
+    if (auto *file = qobject_cast<QFile *>(&device))
+        setAside(file->fileName());
+    return true;
+}
+} // namespace
+
 QSettings::Format format()
 {
     static const QSettings::Format registered = QSettings::registerFormat(
-        QStringLiteral("json"), &JsonSettingsFormat::read, &JsonSettingsFormat::write);
+        QStringLiteral("json"), &readOrSetAside, &JsonSettingsFormat::write);
     return registered;
 }
 
@@ -39,26 +64,6 @@ bool write(QIODevice &device, const QSettings::SettingsMap &map)
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         object.insert(it.key(), QJsonValue::fromVariant(it.value()));
     return device.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) >= 0;
-}
-
-bool setAsideIfDamaged(const QString &filePath)
-{
-    QFile file(filePath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return false;
-    QSettings::SettingsMap map;
-    const bool readable = read(file, map);
-    file.close();
-    if (readable)
-        return false;
-    const QString aside = DamagedFile::setAside(filePath);
-    const bool moved = !aside.isEmpty();
-    std::printf("Settings file %s could not be read; %s and started with empty settings.\n",
-                qPrintable(filePath),
-                moved ? qPrintable(QStringLiteral("kept it as ") + aside)
-                      : "could not move it aside");
-    std::fflush(stdout);
-    return moved;
 }
 
 } // namespace JsonSettingsFormat

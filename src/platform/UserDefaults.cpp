@@ -15,8 +15,6 @@ UserDefaults::UserDefaults(const QString &filePath)
     : m_filePath(filePath)
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
-    // QSettings would overwrite a file it cannot read at the next sync: keep it aside first.
-    JsonSettingsFormat::setAsideIfDamaged(filePath);
     m_settings = std::make_unique<QSettings>(filePath, JsonSettingsFormat::format());
 }
 
@@ -43,8 +41,9 @@ QString UserDefaults::standardFilePath()
 
 QVariant UserDefaults::object(const QString &key) const
 {
+    // A JSON null, which a hand-edited file may hold, stores nothing.
     const QVariant stored = m_settings->value(key);
-    if (stored.isValid())
+    if (stored.isValid() && stored.typeId() != QMetaType::Nullptr)
         return stored;
     return m_registered.value(key);
 }

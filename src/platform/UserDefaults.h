@@ -20,7 +20,8 @@ public:
     static UserDefaults &standard();
     static QString standardFilePath();
 
-    // The stored value, else the registered default; invalid when neither exists.
+    // The stored value (a JSON null is none), else the registered default; invalid when
+    // neither exists.
     QVariant object(const QString &key) const;
     bool contains(const QString &key) const;
     // Typed reads with the store's conversions; absent keys read as null / 0 / false.

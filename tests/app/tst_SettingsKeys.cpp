@@ -97,6 +97,9 @@ private slots:
                                                   << "targetLanguageCode" << QVariant("fr");
         QTest::newRow("follow absent")
             << empty << "targetLanguageFollowsInterface" << QVariant(true);
+        QTest::newRow("follow null is absent")
+            << QByteArray(R"({"targetLanguageFollowsInterface": null})")
+            << "targetLanguageFollowsInterface" << QVariant(true);
         QTest::newRow("follow false") << QByteArray(R"({"targetLanguageFollowsInterface": false})")
                                       << "targetLanguageFollowsInterface" << QVariant(false);
         QTest::newRow("trigger absent") << empty << "manualTrigger" << QVariant(false);
@@ -107,6 +110,9 @@ private slots:
         QTest::newRow("gesture absent") << empty << "doubleClick" << QVariant(true);
         QTest::newRow("gesture 0")
             << QByteArray(R"({"translationClickGesture": 0})") << "doubleClick" << QVariant(false);
+        QTest::newRow("gesture null is absent")
+            << QByteArray(R"({"translationClickGesture": null})") << "doubleClick"
+            << QVariant(true);
         QTest::newRow("gesture 5 is double")
             << QByteArray(R"({"translationClickGesture": 5})") << "doubleClick" << QVariant(true);
         QTest::newRow("border absent") << empty << "neonBorderColor" << QVariant("white");
@@ -147,6 +153,10 @@ private slots:
         QTest::newRow("dock false")
             << QByteArray(R"({"showInDock": false})") << "showInDock" << QVariant(false);
         QTest::newRow("hotkey absent") << empty << "hotkeyCode" << QVariant(17);
+        QTest::newRow("hotkey null is absent")
+            << QByteArray(R"({"hotkeyCode": null})") << "hotkeyCode" << QVariant(17);
+        QTest::newRow("dock null is the registered default")
+            << QByteArray(R"({"showInDock": null})") << "showInDock" << QVariant(true);
         QTest::newRow("hotkey 0 stored")
             << QByteArray(R"({"hotkeyCode": 0})") << "hotkeyCode" << QVariant(0);
         QTest::newRow("modifiers absent is option")
@@ -231,6 +241,31 @@ private slots:
         QCOMPARE(kept.readAll(), damaged);
         UserDefaults reopened(path);
         QCOMPARE(Settings::autoCopy(reopened), true);
+    }
+
+    void fileDamagedWhileRunningIsKeptAside()
+    {
+        const QString path = writeStore(R"({"autoCopy": true})");
+        UserDefaults store(path);
+        QCOMPARE(Settings::autoCopy(store), true);
+        // The user breaks the file by hand while the program runs, then the program writes.
+        const QByteArray damaged = R"({"autoCopy": true, "autoHide": tru)";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damaged);
+        }
+        store.set(SettingsKeys::triggerMode, 1);
+        store.sync();
+
+        const QStringList aside
+            = QDir(m_dir.path()).entryList({QFileInfo(path).fileName() + ".damaged-*"});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(m_dir.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        UserDefaults reopened(path);
+        QCOMPARE(reopened.integer(SettingsKeys::triggerMode), 1);
     }
 };
 
