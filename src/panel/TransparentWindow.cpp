@@ -54,6 +54,12 @@ TransparentWindow::TransparentWindow(const QRect &contentRect)
     m_resizeSettleTimer.setSingleShot(true);
     m_resizeSettleTimer.setInterval(resizeSettleMs);
     connect(&m_resizeSettleTimer, &QTimer::timeout, this, &TransparentWindow::didEndLiveResize);
+    m_placementSettleTimer.setSingleShot(true);
+    m_placementSettleTimer.setInterval(resizeSettleMs);
+    connect(&m_placementSettleTimer, &QTimer::timeout, this, [this] {
+        m_lastKnownPosition = pos();
+        m_placed = isVisible();
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     setupWindowControls();
@@ -148,17 +154,16 @@ void TransparentWindow::showEvent(QShowEvent *event)
         if (isVisible())
             WindowManagerHints::setSticky(this, true);
     });
-    // Let the window manager's placement settle before moves count as the user's.
-    QTimer::singleShot(resizeSettleMs, this, [this] {
-        m_lastKnownPosition = pos();
-        m_placed = isVisible();
-    });
+    // Let the window manager's placement settle before moves count as the user's; a show soon
+    // after another restarts the wait.
+    m_placementSettleTimer.start();
 }
 
 void TransparentWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_placed = false;
+    m_placementSettleTimer.stop();
     m_resizeSettleTimer.stop();
     emit didHide();
 }

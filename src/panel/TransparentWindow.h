@@ -54,6 +54,7 @@ private:
     QWidget *m_windowControls = nullptr;
     std::array<QPointer<WindowControlButton>, 3> m_buttons;
     QTimer m_resizeSettleTimer;
+    QTimer m_placementSettleTimer;
     QPoint m_lastKnownPosition;
     bool m_placed = false;
     bool m_watchesNativeWindow = false;

@@ -11,6 +11,7 @@
 #include "support/DesktopSettings.h"
 #include "support/TestEnvironment.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -255,6 +256,32 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(panel.translations, 0);
         QVERIFY(!moves.isEmpty());
+    }
+
+    void aShowSoonAfterAnotherWaitsForItsOwnPlacement()
+    {
+        Panel panel;
+        QSignalSpy moves(panel.window.get(), &TransparentWindow::didMove);
+        QElapsedTimer sinceFirstShow;
+        panel.window->hide();
+        panel.window->show();
+        sinceFirstShow.start();
+        QTest::qWait(100);
+        panel.window->hide();
+        panel.window->show();
+        QElapsedTimer sinceSecondShow;
+        sinceSecondShow.start();
+        // The first show's wait is over, the second's is not: a move now is still placement.
+        QTest::qWait(std::max<qint64>(0, 300 - sinceFirstShow.elapsed()));
+        if (sinceSecondShow.elapsed() >= 200)
+            QSKIP("the machine is too slow to place the move between the two waits");
+        panel.window->move(panel.window->pos() + QPoint(30, 0));
+        QTest::qWait(50);
+        QCOMPARE(moves.size(), 0);
+
+        QTest::qWait(400);
+        panel.window->move(panel.window->pos() + QPoint(30, 0));
+        QTRY_COMPARE(moves.size(), 1);
     }
 
     void resizesFromItsEdge()
