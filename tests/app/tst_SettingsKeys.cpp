@@ -76,6 +76,18 @@ private:
         return path;
     }
 
+    // The contents of every file kept aside for the store at path.
+    QList<QByteArray> keptAside(const QString &path) const
+    {
+        QList<QByteArray> contents;
+        const QDir dir(m_dir.path());
+        for (const QString &name : dir.entryList({QFileInfo(path).fileName() + ".damaged-*"})) {
+            QFile kept(dir.filePath(name));
+            contents.append(kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray());
+        }
+        return contents;
+    }
+
 private slots:
     void readers_data()
     {
@@ -233,12 +245,7 @@ private slots:
             store.set(SettingsKeys::autoCopy, true);
             store.sync();
         }
-        const QStringList aside
-            = QDir(m_dir.path()).entryList({QFileInfo(path).fileName() + ".damaged-*"});
-        QCOMPARE(aside.size(), 1);
-        QFile kept(m_dir.filePath(aside.first()));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(keptAside(path), QList<QByteArray> {damaged});
         UserDefaults reopened(path);
         QCOMPARE(Settings::autoCopy(reopened), true);
     }
@@ -258,12 +265,7 @@ private slots:
         store.set(SettingsKeys::triggerMode, 1);
         store.sync();
 
-        const QStringList aside
-            = QDir(m_dir.path()).entryList({QFileInfo(path).fileName() + ".damaged-*"});
-        QCOMPARE(aside.size(), 1);
-        QFile kept(m_dir.filePath(aside.first()));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(keptAside(path), QList<QByteArray> {damaged});
         UserDefaults reopened(path);
         QCOMPARE(reopened.integer(SettingsKeys::triggerMode), 1);
     }
