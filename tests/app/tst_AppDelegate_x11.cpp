@@ -133,6 +133,29 @@ private slots:
         QCOMPARE(captures.size(), 0);
     }
 
+    void typedInputModeCancelsThePendingCapture()
+    {
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        m_delegate->windowDidMove();
+        QVERIFY(m_delegate->isAutoTranslatePending());
+        emit m_delegate->glassView()->inputModeChanged(true);
+        QVERIFY(!m_delegate->isAutoTranslatePending());
+        QTest::qWait(400);
+        QCOMPARE(captures.size(), 0);
+    }
+
+    // The first show and the window manager's placement move the window: neither is a move
+    // of the user's, so showing the panel never captures by itself.
+    void showingThePanelNeverCaptures()
+    {
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        m_delegate->hideWindow();
+        m_delegate->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));
+        QTest::qWait(800);
+        QCOMPARE(captures.size(), 0);
+    }
+
     void hidingNeverQuitsAndTheSameWindowComesBack_data()
     {
         QTest::addColumn<QString>("how");

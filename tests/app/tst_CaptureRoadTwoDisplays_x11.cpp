@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMutex>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QThreadPool>
 
@@ -15,7 +16,7 @@
 
 namespace {
 // The X server's one screen split into two displays side by side, 960 x 1080 each, for the
-// life of this test program only.
+// life of this test program only; the right-hand one is the primary display.
 bool splitScreen()
 {
     return QProcess::execute(QStringLiteral("xrandr"),
@@ -23,7 +24,7 @@ bool splitScreen()
                               QStringLiteral("960/254x1080/286+0+0"), QStringLiteral("screen")})
         == 0
         && QProcess::execute(QStringLiteral("xrandr"),
-                             {QStringLiteral("--setmonitor"), QStringLiteral("right"),
+                             {QStringLiteral("--setmonitor"), QStringLiteral("*right"),
                               QStringLiteral("960/254x1080/286+960+0"), QStringLiteral("none")})
         == 0;
 }
@@ -68,6 +69,14 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QMutexLocker lock(&m_mutex);
         m_images.clear();
+    }
+
+    // The panel starts centred on the primary display, not across the desktop's origin.
+    void panelStartsCentredOnThePrimaryDisplay()
+    {
+        const QRect primary = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(primary, QRect(960, 0, 960, 1080));
+        QCOMPARE(m_delegate->window()->geometry(), QRect(960 + 240, 400, 480, 280));
     }
 
     // On the right-hand display the grab is taken in that display's own coordinates.
