@@ -110,6 +110,8 @@ void AppDelegate::createPanel()
             &AppDelegate::windowDidEndLiveResize);
     connect(m_window, &TransparentWindow::didResignKey, this, &AppDelegate::windowDidResignKey);
     connect(m_window, &TransparentWindow::didHide, this, &AppDelegate::cancelAutoTranslate);
+    // The window manager forgets the taskbar state whenever the panel is hidden.
+    connect(m_window, &TransparentWindow::didMap, this, &AppDelegate::applyShowInDock);
 
     m_glassView = new GlassView;
     QPointer<AppDelegate> weakSelf(this);

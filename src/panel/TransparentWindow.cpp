@@ -151,8 +151,10 @@ void TransparentWindow::showEvent(QShowEvent *event)
     // The window is mapped once control returns to the event loop; only then does the window
     // manager take the state (it drops it whenever the window is unmapped).
     QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            WindowManagerHints::setSticky(this, true);
+        if (!isVisible())
+            return;
+        WindowManagerHints::setSticky(this, true);
+        emit didMap();
     });
     // Let the window manager's placement settle before moves count as the user's; a show soon
     // after another restarts the wait.

@@ -13,7 +13,7 @@
 // desktop. It draws its own close, minimize and zoom buttons at the top left, resizes from its
 // edges, hides on Escape and on its close button (it is never destroyed by either), and reports
 // what the application delegate reacts to: a real move, the end of a resize, losing activation,
-// hiding.
+// hiding, being shown again.
 class TransparentWindow : public QWidget
 {
     Q_OBJECT
@@ -32,6 +32,9 @@ signals:
     void didEndLiveResize();
     void didResignKey();
     void didHide();
+    // Shown and handed to the window manager, which has dropped the states set before the
+    // window was last hidden.
+    void didMap();
 
 protected:
     void moveEvent(QMoveEvent *event) override;

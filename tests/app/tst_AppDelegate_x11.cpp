@@ -39,6 +39,16 @@ private:
         return line;
     }
 
+    static QString windowState(const QWidget *window)
+    {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(window->winId()),
+                     QStringLiteral("_NET_WM_STATE")});
+        xprop.waitForFinished(10000);
+        return QString::fromUtf8(xprop.readAllStandardOutput());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -183,6 +193,32 @@ private slots:
         QCOMPARE(m_delegate->window(), window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    // Without the taskbar entry ("showInDock" false) the panel stays out of the taskbar after
+    // it has been hidden and shown again, though the window manager drops the state on hiding.
+    void taskbarStateSurvivesHiding_data()
+    {
+        QTest::addColumn<QVariant>("showInDock");
+        QTest::addColumn<bool>("skipsTaskbar");
+        QTest::newRow("absent") << QVariant() << false;
+        QTest::newRow("false") << QVariant(false) << true;
+    }
+    void taskbarStateSurvivesHiding()
+    {
+        QFETCH(QVariant, showInDock);
+        QFETCH(bool, skipsTaskbar);
+        if (showInDock.isValid())
+            UserDefaults::standard().set(SettingsKeys::showInDock, showInDock);
+        TransparentWindow *window = m_delegate->window();
+        for (int i = 0; i < 2; ++i) {
+            window->hide();
+            QTest::qWait(100);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_COMPARE(windowState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"), skipsTaskbar);
+            QCOMPARE(windowState(window).contains("_NET_WM_STATE_SKIP_PAGER"), skipsTaskbar);
+        }
     }
 
     void resigningWithoutAutoHideKeepsThePanel()
