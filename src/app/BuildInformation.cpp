@@ -6,7 +6,7 @@ namespace {
 QString stringEntry(const QVariantMap &info, const QString &key)
 {
     const QVariant value = info.value(key);
-    if (value.typeId() != QMetaType::QString || value.toString().isEmpty())
+    if (value.typeId() != QMetaType::QString)
         return QStringLiteral("Unknown");
     return value.toString();
 }

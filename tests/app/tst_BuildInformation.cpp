@@ -24,6 +24,11 @@ private slots:
                             {"CFBundleVersion", 7},
                             {"CFBundleIdentifier", "x"}}
             << QString::fromUtf8("Lumivane 1.0 (Build Unknown) \u2014 Bundle ID: x");
+        QTest::newRow("empty build is still a string")
+            << QVariantMap {{"CFBundleShortVersionString", "2.0"},
+                            {"CFBundleVersion", ""},
+                            {"CFBundleIdentifier", "x"}}
+            << QString::fromUtf8("Lumivane 2.0 (Build ) \u2014 Bundle ID: x");
     }
     void summary()
     {
