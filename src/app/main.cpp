@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    TerminationSignals::quitApplicationOnTermination();
     AppDelegate delegate;
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return application.exec();

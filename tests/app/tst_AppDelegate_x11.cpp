@@ -16,16 +16,22 @@ class TestAppDelegate : public QObject
 private:
     AppDelegate *m_delegate = nullptr;
 
-    // Starts the real program with its own settings folder and returns its first output line.
-    static QString firstLineOfLaunch(const QString &configHome)
+    // Starts the real program with its own settings and data folders.
+    static bool launch(QProcess &program, const QString &configHome)
     {
-        QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", configHome);
         environment.insert("XDG_DATA_HOME", configHome + "/data");
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(LUMIVANE_BINARY), {});
-        if (!program.waitForStarted(10000))
+        return program.waitForStarted(10000);
+    }
+
+    // Launches the real program and returns its first output line.
+    static QString firstLineOfLaunch(const QString &configHome)
+    {
+        QProcess program;
+        if (!launch(program, configHome))
             return {};
         QString line;
         for (int i = 0; i < 100 && !program.canReadLine(); ++i)
@@ -93,6 +99,21 @@ private slots:
 
         UserDefaults written(settings.fileName());
         QCOMPARE(Settings::targetLanguageCode(written), expectedTarget);
+    }
+
+    // Logging out sends the program SIGTERM: it quits through its event loop, so its steps at
+    // quit run, and ends normally.
+    void terminationQuitsNormally()
+    {
+        QTemporaryDir home;
+        QProcess program;
+        QVERIFY(launch(program, home.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.waitForReadyRead(100), 10000);
+        QTest::qWait(300);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     void burstOfMovesGivesOneCapture()
