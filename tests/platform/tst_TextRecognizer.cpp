@@ -139,6 +139,10 @@ private slots:
         const QStringList ja {QStringLiteral("設定を開く"),
                               QStringLiteral("翻訳エンジンを選択してください"),
                               QStringLiteral("履歴を表示します")};
+        // Latin words first: the line's shapes look English, but its CJK words must be read.
+        const QStringList latinFirst {QStringLiteral("General Settings 一般設定"),
+                                      QStringLiteral("Dark Mode 深色模式"),
+                                      QStringLiteral("History 履歴を表示")};
         const QColor black(0x20, 0x20, 0x20), white(0xf2, 0xf2, 0xf2);
         const QColor paper(0xfa, 0xfa, 0xfa), night(0x1e, 0x1f, 0x22);
         QTest::newRow("zh-Hant 13 px light") << zh << kTc << 13 << black << paper << 1.0;
@@ -150,6 +154,12 @@ private slots:
         QTest::newRow("zh-Hant 13 pt at 2x") << zh << kTc << 13 << black << paper << 2.0;
         QTest::newRow("ja 15 pt dark at 2x") << ja << kJp << 15 << white << night << 2.0;
         QTest::newRow("en 13 pt dark at 2x") << en << kTc << 13 << white << night << 2.0;
+        QTest::newRow("Latin first, then CJK, 15 px light")
+            << latinFirst << kJp << 15 << black << paper << 1.0;
+        QTest::newRow("Latin first, then CJK, 13 px dark")
+            << latinFirst << kJp << 13 << white << night << 1.0;
+        QTest::newRow("Latin first, then CJK, 16 px dark")
+            << latinFirst << kJp << 16 << white << night << 1.0;
     }
     void readsRenderedLines()
     {
