@@ -34,10 +34,14 @@ void TesseractEnginePool::unload()
 {
     loaders.waitForDone();
     QMutexLocker lock(&mutex);
+    // Engines still reading when the program quits are freed as they come back (see giveBack);
+    // kept until the static objects go, they would outlive the dictionaries they share.
+    unloaded = true;
     for (auto &[language, shelf] : shelves) {
         shelf.usable -= int(shelf.idle.size());
         shelf.idle.clear();
     }
+    changed.wakeAll();
 }
 
 int TesseractEnginePool::engineCount() const
@@ -48,7 +52,7 @@ int TesseractEnginePool::engineCount() const
 void TesseractEnginePool::load()
 {
     QMutexLocker lock(&mutex);
-    if (started)
+    if (started || unloaded)
         return;
     started = true;
     // One engine of each language first, so that the first capture can start as early as
@@ -93,7 +97,7 @@ TesseractEnginePool::Lease TesseractEnginePool::acquire(RecognitionLanguage lang
     QMutexLocker lock(&mutex);
     Shelf &shelf = shelves[language];
     while (shelf.idle.empty()) {
-        if (shelf.loading == 0 && shelf.usable == 0)
+        if (unloaded || (shelf.loading == 0 && shelf.usable == 0))
             return {};
         changed.wait(&mutex);
     }
@@ -106,7 +110,14 @@ void TesseractEnginePool::giveBack(RecognitionLanguage language,
                                    std::unique_ptr<TesseractEngine> engine)
 {
     QMutexLocker lock(&mutex);
-    shelves[language].idle.push_back(std::move(engine));
+    Shelf &shelf = shelves[language];
+    if (unloaded) {
+        --shelf.usable;
+        lock.unlock();
+        engine.reset();
+        return;
+    }
+    shelf.idle.push_back(std::move(engine));
     changed.wakeAll();
 }
 

@@ -53,8 +53,9 @@ public:
     void load();
     // Waits for an idle engine of the language; empty when none of them could be loaded.
     Lease acquire(RecognitionLanguage language);
-    // Waits for the loaders and frees the idle engines. Tesseract's shared dictionaries must
-    // outlive every engine, so this runs before the program's static objects are destroyed.
+    // Waits for the loaders and frees the idle engines, and every busy one as it comes back;
+    // later callers get no engine. Tesseract's shared dictionaries must outlive every engine,
+    // so this runs before the program's static objects are destroyed.
     void unload();
     // The most lines that can be read at the same time.
     int engineCount() const;
@@ -76,4 +77,5 @@ private:
     QWaitCondition changed;
     std::map<RecognitionLanguage, Shelf> shelves;
     bool started = false;
+    bool unloaded = false;
 };

@@ -78,6 +78,8 @@ private slots:
             << QList<Reading> {{L::english, "設定", 90}} << false << L::all;
         QTest::newRow("fallback: Hangul fits no model")
             << QList<Reading> {{L::traditionalChinese, "한국어", 90}} << false << L::all;
+        QTest::newRow("fallback: English misread the CJK words after Latin ones")
+            << QList<Reading> {{L::english, "General Settings —AgaE", 63}} << false << L::all;
         QTest::newRow("fallback: the model was unsure")
             << QList<Reading> {{L::traditionalChinese, "設定", 40}} << false << L::all;
         QTest::newRow("fallback: nothing read")

@@ -4,7 +4,11 @@
 #include "support/RenderedScene.h"
 #include "support/TestEnvironment.h"
 
+#include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 namespace {
@@ -56,6 +60,26 @@ void checkLines(const RenderedScene &scene)
                                 .arg(truth.box.width())
                                 .arg(truth.box.height())));
     }
+}
+const char kQuitWhileReading[] = "LUMIVANE_TEST_QUIT_WHILE_READING";
+
+// The program quitting while captures are still being read: the application object goes while
+// the recognitions run on the global pool, as when the user quits right after a capture.
+int quitWhileReading(int argc, char *argv[])
+{
+    {
+        QGuiApplication application(argc, argv);
+        application.setAttribute(Qt::AA_Use96Dpi, true);
+        const QList<PanelScene> scenes = PanelScenes::all();
+        // Every engine warm first, so the quit meets them reading, not loading.
+        TextRecognizer::shared().recognize(scenes.first().rendered.image());
+        for (const PanelScene &scene : scenes) {
+            QThreadPool::globalInstance()->start(
+                [image = scene.rendered.image()] { TextRecognizer::shared().recognize(image); });
+        }
+        QThread::msleep(20);
+    }
+    return 0;
 }
 } // namespace
 
@@ -115,6 +139,10 @@ private slots:
         const QStringList ja {QStringLiteral("設定を開く"),
                               QStringLiteral("翻訳エンジンを選択してください"),
                               QStringLiteral("履歴を表示します")};
+        // Latin words first: the line's shapes look English, but its CJK words must be read.
+        const QStringList latinFirst {QStringLiteral("General Settings 一般設定"),
+                                      QStringLiteral("Dark Mode 深色模式"),
+                                      QStringLiteral("History 履歴を表示")};
         const QColor black(0x20, 0x20, 0x20), white(0xf2, 0xf2, 0xf2);
         const QColor paper(0xfa, 0xfa, 0xfa), night(0x1e, 0x1f, 0x22);
         QTest::newRow("zh-Hant 13 px light") << zh << kTc << 13 << black << paper << 1.0;
@@ -126,6 +154,12 @@ private slots:
         QTest::newRow("zh-Hant 13 pt at 2x") << zh << kTc << 13 << black << paper << 2.0;
         QTest::newRow("ja 15 pt dark at 2x") << ja << kJp << 15 << white << night << 2.0;
         QTest::newRow("en 13 pt dark at 2x") << en << kTc << 13 << white << night << 2.0;
+        QTest::newRow("Latin first, then CJK, 15 px light")
+            << latinFirst << kJp << 15 << black << paper << 1.0;
+        QTest::newRow("Latin first, then CJK, 13 px dark")
+            << latinFirst << kJp << 13 << white << night << 1.0;
+        QTest::newRow("Latin first, then CJK, 16 px dark")
+            << latinFirst << kJp << 16 << white << night << 1.0;
     }
     void readsRenderedLines()
     {
@@ -188,6 +222,21 @@ private slots:
         QVERIFY(TextRecognizer::shared().recognize(scene.image(), 0.2).isEmpty());
     }
 
+    // Engines still reading at the quit are freed while Tesseract's shared dictionaries live.
+    void quittingWhileReadingEndsCleanly()
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kQuitWhileReading), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray errors = child.readAllStandardError();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(!errors.contains("LEAK"), errors.constData());
+    }
+
     void emptyImagesGiveNoLines_data()
     {
         QTest::addColumn<QImage>("image");
@@ -203,5 +252,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTextRecognizer)
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(kQuitWhileReading))
+        return quitWhileReading(argc, argv);
+    QGuiApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestTextRecognizer test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_TextRecognizer.moc"
