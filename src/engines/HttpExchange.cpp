@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <utility>
 
 namespace {
 const char *const cancelledProperty = "lumivaneCancelled";
@@ -43,13 +46,38 @@ HttpReply replyOf(QNetworkReply *reply)
     result.body = reply->readAll();
     return result;
 }
+
+QNetworkAccessManager *&managerInstance()
+{
+    static QNetworkAccessManager *manager = nullptr;
+    return manager;
+}
+
+// Runs as the application is torn down, before its objects go: requests still open end without
+// calling back, since whatever waits for them is being destroyed too. Deleting the manager with
+// replies still connected let an aborting reply call into objects already gone.
+void releaseSharedManager()
+{
+    QNetworkAccessManager *manager = std::exchange(managerInstance(), nullptr);
+    if (!manager)
+        return;
+    for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>()) {
+        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        reply->abort();
+    }
+    delete manager;
+}
 } // namespace
 
 namespace HttpExchange {
 
 QNetworkAccessManager &sharedManager()
 {
-    static QNetworkAccessManager *manager = new QNetworkAccessManager(QCoreApplication::instance());
+    QNetworkAccessManager *&manager = managerInstance();
+    if (!manager) {
+        manager = new QNetworkAccessManager;
+        qAddPostRoutine(&releaseSharedManager);
+    }
     return *manager;
 }
 
