@@ -272,8 +272,10 @@ private slots:
         QElapsedTimer sinceSecondShow;
         sinceSecondShow.start();
         // The first show's wait is over, the second's is not: a move now is still placement.
-        QTest::qWait(std::max<qint64>(0, 300 - sinceFirstShow.elapsed()));
-        if (sinceSecondShow.elapsed() >= 200)
+        // Moved just after the first wait ends, so the move event has time to arrive before the
+        // second one does, even on a busy machine.
+        QTest::qWait(std::max<qint64>(0, 260 - sinceFirstShow.elapsed()));
+        if (sinceSecondShow.elapsed() >= 180)
             QSKIP("the machine is too slow to place the move between the two waits");
         panel.window->move(panel.window->pos() + QPoint(30, 0));
         QTest::qWait(50);
