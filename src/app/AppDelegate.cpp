@@ -62,12 +62,13 @@ AppDelegate::~AppDelegate()
 void AppDelegate::applicationDidFinishLaunching()
 {
     UserDefaults &defaults = UserDefaults::standard();
-    m_bundleIdentifier = BuildInformation::current().bundleIdentifier;
+    const BuildInformation build = BuildInformation::current();
+    m_bundleIdentifier = build.bundleIdentifier;
     if (m_bundleIdentifier == QLatin1String("Unknown"))
         m_bundleIdentifier = QStringLiteral("com.qorvel.lumivane");
     m_homeFolder = userHomeDirectory();
 
-    std::printf("%s\n", BuildInformation::current().summary().toUtf8().constData());
+    std::printf("%s\n", build.summary().toUtf8().constData());
     std::fflush(stdout);
     // The recognizer loads in the background so the first capture does not wait for it.
     TextRecognizer::shared().warmUp();

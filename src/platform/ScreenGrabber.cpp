@@ -1,5 +1,7 @@
 #include "platform/ScreenGrabber.h"
 
+#include "platform/X11Connection.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -11,17 +13,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 
 namespace {
-xcb_connection_t *connection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // The display space starts at the primary display's top-left corner, which need not be the
 // origin of Qt's virtual desktop.
 QRectF primaryFrame()
@@ -106,7 +100,7 @@ namespace ScreenGrabber {
 
 std::optional<QRectF> windowOnScreen(quint32 windowId)
 {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = X11Connection::connection();
     if (!c || windowId == 0 || !isViewable(c, windowId))
         return std::nullopt;
     const QWindowList windows = QGuiApplication::topLevelWindows();
@@ -143,7 +137,7 @@ QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &p
             QWidget *panel)
 {
     QScreen *screen = display.screen;
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = X11Connection::connection();
     if (!screen || !c || isWaylandSession())
         return {};
     const QRect source = sourceRect.toAlignedRect();
