@@ -2,8 +2,8 @@
 // command-line tool (the way other screen translators call it), on the same images and
 // languages. Prints p50/p90 over 20 runs, the ratio, the character error rate per scene kind
 // and the memory with every engine warm.
-#include "platform/RecognizedTextCleaner.h"
-#include "platform/TextRecognizer.h"
+#include "recognition/RecognizedTextCleaner.h"
+#include "recognition/TextRecognizer.h"
 #include "support/PanelScenes.h"
 #include "support/RenderedScene.h"
 

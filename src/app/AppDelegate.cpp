@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/BuildInformation.h"
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "capture/CaptureGeometry.h"
 #include "capture/ExcludedRegionMask.h"
 #include "capture/OverlayLayout.h"
@@ -14,7 +14,7 @@
 #include "panel/GlassView.h"
 #include "panel/TransparentWindow.h"
 #include "platform/ScreenGrabber.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "platform/UserHome.h"
 #include "platform/WindowManagerHints.h"
 

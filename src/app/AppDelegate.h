@@ -5,7 +5,7 @@
 #include "engines/TextBlock.h"
 #include "panel/GlassView.h"
 #include "panel/TransparentWindow.h"
-#include "platform/TextRecognizer.h"
+#include "recognition/TextRecognizer.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engines/TextBlock.h"
-#include "platform/TextRecognizer.h"
+#include "recognition/TextRecognizer.h"
 
 #include <QList>
 

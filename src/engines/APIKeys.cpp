@@ -1,7 +1,7 @@
 #include "engines/APIKeys.h"
 
 #include "platform/KeychainStore.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
 std::optional<QString> readAPIKey(const QString &account, const QString &legacyKey,
                                   UserDefaults &defaults)

@@ -1,6 +1,6 @@
 #include "engines/LLMProviders.h"
 
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "engines/BlockTranslationJson.h"
 #include "engines/EngineTasks.h"
 #include "engines/JsonReply.h"
@@ -8,7 +8,7 @@
 #include "engines/PostJSON.h"
 #include "engines/ServiceEndpoints.h"
 #include "engines/TranslationProviderError.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #include "engines/MicrosoftTranslatorProvider.h"
 
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "engines/EngineTasks.h"
 #include "engines/JsonReply.h"
 #include "engines/MainThreadDelivery.h"
@@ -8,7 +8,7 @@
 #include "engines/SequentialBatches.h"
 #include "engines/ServiceEndpoints.h"
 #include "engines/TranslationProviderError.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

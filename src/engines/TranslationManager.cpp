@@ -1,10 +1,10 @@
 #include "engines/TranslationManager.h"
 
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "engines/APIKeys.h"
 #include "engines/RemoteConsent.h"
 #include "localization/LocalizedString.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QHash>

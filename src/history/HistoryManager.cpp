@@ -1,7 +1,7 @@
 #include "history/HistoryManager.h"
 
 #include "history/HistoryFileFormat.h"
-#include "platform/DamagedFile.h"
+#include "settings/DamagedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

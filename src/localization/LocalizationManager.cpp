@@ -1,8 +1,8 @@
 #include "localization/LocalizationManager.h"
 
-#include "app/NotificationCenter.h"
-#include "app/SettingsKeys.h"
-#include "platform/UserDefaults.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 
 #include <QCoreApplication>
 

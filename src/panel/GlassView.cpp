@@ -1,7 +1,7 @@
 #include "panel/GlassView.h"
 
-#include "app/NotificationCenter.h"
-#include "app/SettingsKeys.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/ErrorCardView.h"
 #include "panel/NeonBorderView.h"
@@ -9,7 +9,7 @@
 #include "panel/TransparentWindow.h"
 #include "panel/VisualEffectView.h"
 #include "platform/AccessibilityOptions.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
 #include <QApplication>
 #include <QCursor>

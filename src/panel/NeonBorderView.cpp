@@ -1,9 +1,9 @@
 #include "panel/NeonBorderView.h"
 
-#include "app/NotificationCenter.h"
-#include "app/SettingsKeys.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
 #include "platform/AccessibilityOptions.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "panel/TranslationOverlayLayout.h"
 
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "panel/TranslationOverlayView.h"
 
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "panel/OverlayTextLayout.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>

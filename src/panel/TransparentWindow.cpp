@@ -1,7 +1,7 @@
 #include "panel/TransparentWindow.h"
 
-#include "app/NotificationCenter.h"
-#include "app/SettingsKeys.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
 #include "localization/LocalizedString.h"
 #include "platform/Compositor.h"
 #include "platform/WindowManagerHints.h"

@@ -1,4 +1,4 @@
-#include "platform/LinePolarity.h"
+#include "recognition/LinePolarity.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/RecognizedTextCleaner.h"
+#include "recognition/RecognizedTextCleaner.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "platform/ScriptClassifier.h"
+#include "recognition/ScriptClassifier.h"
 
 #include <algorithm>
 #include <vector>

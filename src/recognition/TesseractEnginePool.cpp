@@ -1,4 +1,4 @@
-#include "platform/TesseractEnginePool.h"
+#include "recognition/TesseractEnginePool.h"
 
 #include "platform/TesseractEngine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RecognitionLanguage.h"
+#include "recognition/RecognitionLanguage.h"
 
 #include <QMutex>
 #include <QThreadPool>

@@ -1,4 +1,4 @@
-#include "platform/TextLineFinder.h"
+#include "recognition/TextLineFinder.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,12 +1,12 @@
-#include "platform/TextRecognizer.h"
+#include "recognition/TextRecognizer.h"
 
-#include "platform/LinePolarity.h"
+#include "recognition/LinePolarity.h"
 #include "platform/OpenMpThreads.h"
-#include "platform/RecognizedTextCleaner.h"
-#include "platform/ScriptClassifier.h"
+#include "recognition/RecognizedTextCleaner.h"
+#include "recognition/ScriptClassifier.h"
 #include "platform/TesseractEngine.h"
-#include "platform/TesseractEnginePool.h"
-#include "platform/TextLineFinder.h"
+#include "recognition/TesseractEnginePool.h"
+#include "recognition/TextLineFinder.h"
 
 #include <QCoreApplication>
 #include <QThread>

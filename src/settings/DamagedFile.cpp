@@ -1,4 +1,4 @@
-#include "platform/DamagedFile.h"
+#include "settings/DamagedFile.h"
 
 #include <QDateTime>
 #include <QFile>

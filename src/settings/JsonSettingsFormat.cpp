@@ -1,6 +1,6 @@
-#include "platform/JsonSettingsFormat.h"
+#include "settings/JsonSettingsFormat.h"
 
-#include "platform/DamagedFile.h"
+#include "settings/DamagedFile.h"
 
 #include <QFile>
 #include <QJsonDocument>

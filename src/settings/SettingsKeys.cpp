@@ -1,6 +1,6 @@
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
 #include <QVariant>
 

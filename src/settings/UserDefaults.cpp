@@ -1,6 +1,6 @@
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
-#include "platform/JsonSettingsFormat.h"
+#include "settings/JsonSettingsFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
-#include "app/SettingsKeys.h"
-#include "platform/UserDefaults.h"
+#include "settings/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonDocument>

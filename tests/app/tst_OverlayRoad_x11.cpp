@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "engines/RemoteConsent.h"
 #include "history/HistoryManager.h"
 #include "panel/TranslationOverlayView.h"
-#include "platform/TextRecognizer.h"
-#include "platform/UserDefaults.h"
+#include "recognition/TextRecognizer.h"
+#include "settings/UserDefaults.h"
 #include "support/RemoteServiceFixture.h"
 #include "support/TestEnvironment.h"
 

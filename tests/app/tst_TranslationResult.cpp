@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "localization/LocalizationManager.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>

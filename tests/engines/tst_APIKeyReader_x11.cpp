@@ -1,6 +1,6 @@
 #include "engines/APIKeys.h"
 #include "platform/KeychainStore.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "support/KeyringLock.h"
 #include "support/StdoutCapture.h"
 #include "support/TestEnvironment.h"

@@ -1,10 +1,10 @@
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "engines/APIKeys.h"
 #include "engines/RemoteConsent.h"
 #include "engines/TranslationManager.h"
 #include "localization/LocalizationManager.h"
 #include "platform/KeychainStore.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>

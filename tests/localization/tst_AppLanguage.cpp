@@ -1,9 +1,9 @@
-#include "app/NotificationCenter.h"
-#include "app/SettingsKeys.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
 #include "localization/AppLanguage.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>

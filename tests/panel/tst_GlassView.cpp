@@ -1,5 +1,5 @@
-#include "app/NotificationCenter.h"
-#include "app/SettingsKeys.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
 #include "localization/LocalizationManager.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/GlassView.h"
@@ -9,7 +9,7 @@
 #include "panel/TransparentWindow.h"
 #include "panel/VisualEffectView.h"
 #include "platform/AccessibilityOptions.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "support/DesktopSettings.h"
 #include "support/TestEnvironment.h"
 

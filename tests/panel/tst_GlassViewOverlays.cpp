@@ -1,9 +1,9 @@
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "panel/ErrorCardView.h"
 #include "panel/GlassView.h"
 #include "panel/PassThroughContainerView.h"
 #include "panel/TranslationOverlayView.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QPushButton>

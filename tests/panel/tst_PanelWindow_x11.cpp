@@ -1,5 +1,5 @@
-#include "app/NotificationCenter.h"
-#include "app/SettingsKeys.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/GlassView.h"
 #include "panel/NeonBorderView.h"
@@ -7,7 +7,7 @@
 #include "panel/TransparentWindow.h"
 #include "panel/VisualEffectView.h"
 #include "platform/Compositor.h"
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "support/DesktopSettings.h"
 #include "support/TestEnvironment.h"
 

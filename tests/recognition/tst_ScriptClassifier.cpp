@@ -1,5 +1,5 @@
-#include "platform/LinePolarity.h"
-#include "platform/ScriptClassifier.h"
+#include "recognition/LinePolarity.h"
+#include "recognition/ScriptClassifier.h"
 #include "support/RenderedScene.h"
 
 #include <QTest>

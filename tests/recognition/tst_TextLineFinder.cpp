@@ -1,5 +1,5 @@
-#include "platform/LinePolarity.h"
-#include "platform/TextLineFinder.h"
+#include "recognition/LinePolarity.h"
+#include "recognition/TextLineFinder.h"
 #include "support/RenderedScene.h"
 
 #include <QTest>

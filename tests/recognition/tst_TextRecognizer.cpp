@@ -1,5 +1,5 @@
-#include "platform/RecognizedTextCleaner.h"
-#include "platform/TextRecognizer.h"
+#include "recognition/RecognizedTextCleaner.h"
+#include "recognition/TextRecognizer.h"
 #include "support/PanelScenes.h"
 #include "support/RenderedScene.h"
 #include "support/TestEnvironment.h"

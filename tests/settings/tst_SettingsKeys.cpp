@@ -1,5 +1,5 @@
-#include "app/SettingsKeys.h"
-#include "platform/UserDefaults.h"
+#include "settings/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "platform/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
 #include <QDir>
 #include <QStandardPaths>
