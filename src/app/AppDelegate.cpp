@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/BuildInformation.h"
-#include "settings/SettingsKeys.h"
 #include "capture/CaptureGeometry.h"
 #include "capture/ExcludedRegionMask.h"
 #include "capture/OverlayLayout.h"
@@ -14,9 +13,10 @@
 #include "panel/GlassView.h"
 #include "panel/TransparentWindow.h"
 #include "platform/ScreenGrabber.h"
-#include "settings/UserDefaults.h"
 #include "platform/UserHome.h"
 #include "platform/WindowManagerHints.h"
+#include "settings/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

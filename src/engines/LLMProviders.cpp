@@ -1,6 +1,5 @@
 #include "engines/LLMProviders.h"
 
-#include "settings/SettingsKeys.h"
 #include "engines/BlockTranslationJson.h"
 #include "engines/EngineTasks.h"
 #include "engines/JsonReply.h"
@@ -8,6 +7,7 @@
 #include "engines/PostJSON.h"
 #include "engines/ServiceEndpoints.h"
 #include "engines/TranslationProviderError.h"
+#include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
 #include <QJsonArray>

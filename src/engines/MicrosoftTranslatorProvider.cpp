@@ -1,6 +1,5 @@
 #include "engines/MicrosoftTranslatorProvider.h"
 
-#include "settings/SettingsKeys.h"
 #include "engines/EngineTasks.h"
 #include "engines/JsonReply.h"
 #include "engines/MainThreadDelivery.h"
@@ -8,6 +7,7 @@
 #include "engines/SequentialBatches.h"
 #include "engines/ServiceEndpoints.h"
 #include "engines/TranslationProviderError.h"
+#include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #include "engines/TranslationManager.h"
 
-#include "settings/SettingsKeys.h"
 #include "engines/APIKeys.h"
 #include "engines/RemoteConsent.h"
 #include "localization/LocalizedString.h"
+#include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,5 @@
 #include "panel/GlassView.h"
 
-#include "settings/NotificationCenter.h"
-#include "settings/SettingsKeys.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/ErrorCardView.h"
 #include "panel/NeonBorderView.h"
@@ -9,6 +7,8 @@
 #include "panel/TransparentWindow.h"
 #include "panel/VisualEffectView.h"
 #include "platform/AccessibilityOptions.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
 #include <QApplication>

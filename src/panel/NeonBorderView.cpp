@@ -1,8 +1,8 @@
 #include "panel/NeonBorderView.h"
 
+#include "platform/AccessibilityOptions.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
-#include "platform/AccessibilityOptions.h"
 #include "settings/UserDefaults.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "panel/TranslationOverlayView.h"
 
-#include "settings/SettingsKeys.h"
 #include "panel/OverlayTextLayout.h"
+#include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
 #include <QGraphicsDropShadowEffect>

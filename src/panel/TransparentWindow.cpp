@@ -1,10 +1,10 @@
 #include "panel/TransparentWindow.h"
 
-#include "settings/NotificationCenter.h"
-#include "settings/SettingsKeys.h"
 #include "localization/LocalizedString.h"
 #include "platform/Compositor.h"
 #include "platform/WindowManagerHints.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "recognition/TextRecognizer.h"
 
-#include "recognition/LinePolarity.h"
 #include "platform/OpenMpThreads.h"
+#include "platform/TesseractEngine.h"
+#include "recognition/LinePolarity.h"
 #include "recognition/RecognizedTextCleaner.h"
 #include "recognition/ScriptClassifier.h"
-#include "platform/TesseractEngine.h"
 #include "recognition/TesseractEnginePool.h"
 #include "recognition/TextLineFinder.h"
 

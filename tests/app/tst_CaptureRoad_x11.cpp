@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
-#include "settings/SettingsKeys.h"
 #include "localization/LocalizationManager.h"
+#include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "support/CaptureRoadDriver.h"
 #include "support/PanelText.h"

@@ -1,7 +1,7 @@
-#include "settings/SettingsKeys.h"
 #include "engines/EngineTasks.h"
 #include "engines/MicrosoftTranslatorProvider.h"
 #include "engines/TranslationProviderError.h"
+#include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "support/CompletionRecorder.h"
 #include "support/RemoteServiceFixture.h"

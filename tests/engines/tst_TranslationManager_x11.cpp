@@ -1,9 +1,9 @@
-#include "settings/SettingsKeys.h"
 #include "engines/APIKeys.h"
 #include "engines/RemoteConsent.h"
 #include "engines/TranslationManager.h"
 #include "localization/LocalizationManager.h"
 #include "platform/KeychainStore.h"
+#include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 

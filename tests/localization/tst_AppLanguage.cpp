@@ -1,8 +1,8 @@
-#include "settings/NotificationCenter.h"
-#include "settings/SettingsKeys.h"
 #include "localization/AppLanguage.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
-#include "settings/SettingsKeys.h"
 #include "panel/ErrorCardView.h"
 #include "panel/GlassView.h"
 #include "panel/PassThroughContainerView.h"
 #include "panel/TranslationOverlayView.h"
+#include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
