@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/BuildInformation.h"
+#include "app/LocalDataMigration.h"
 #include "capture/CaptureGeometry.h"
 #include "capture/ExcludedRegionMask.h"
 #include "capture/OverlayLayout.h"
@@ -61,12 +62,16 @@ AppDelegate::~AppDelegate()
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    UserDefaults &defaults = UserDefaults::standard();
     const BuildInformation build = BuildInformation::current();
     m_bundleIdentifier = build.bundleIdentifier;
     if (m_bundleIdentifier == QLatin1String("Unknown"))
         m_bundleIdentifier = QStringLiteral("com.qorvel.lumivane");
     m_homeFolder = userHomeDirectory();
+
+    // Before anything reads a setting or opens the history.
+    LocalDataMigration::migrateHistoryIfNeeded(m_bundleIdentifier, m_homeFolder);
+    UserDefaults &defaults = UserDefaults::standard();
+    LocalDataMigration::migratePreferencesIfNeeded(defaults, m_bundleIdentifier, m_homeFolder);
 
     std::printf("%s\n", build.summary().toUtf8().constData());
     std::fflush(stdout);
