@@ -28,6 +28,8 @@ QByteArray ApertiumStreamFormat::encode(const QString &text)
         else
             stream += c;
     }
+    // The tools finish a text's last word only once a blank follows it.
+    stream += QStringLiteral("[]");
     return stream.toUtf8();
 }
 
