@@ -36,7 +36,7 @@ public:
     QList<Started> started;
     OnDeviceCompletion onDeviceFinish;
 
-    EngineRunner runner(bool withOnDevice)
+    EngineRunner runner(bool withOnDevice, bool installed = true)
     {
         EngineRunner runner;
         runner.google = task(QStringLiteral("google"));
@@ -52,7 +52,7 @@ public:
                 started.append({QStringLiteral("onDevice"), {}, target, texts, {}});
                 onDeviceFinish = std::move(completion);
             };
-            runner.onDeviceInstalled = [] { return true; };
+            runner.onDeviceInstalled = [installed] { return installed; };
         }
         return runner;
     }
@@ -269,6 +269,16 @@ private slots:
         translate();
         QCOMPARE(m_engines.started.size(), 1);
         QCOMPARE(m_engines.started.first().target, QStringLiteral("zh-Hant"));
+    }
+
+    void onDeviceEngineWithoutApertiumFailsAtOnce()
+    {
+        TranslationManager::shared().setEngineRunner(m_engines.runner(true, false));
+        const Outcome outcome = translate();
+        QVERIFY(m_engines.started.isEmpty());
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(outcome.beforeReturn);
+        QCOMPARE(outcome.error, AppError({"AppleTranslation", -1, "裝置上翻譯需安裝 Apertium"}));
     }
 
     void onDeviceResultsArriveLaterOnTheMainThread_data()
