@@ -11,7 +11,7 @@ GroupTranslationView::GroupTranslationView(QList<TranslationJob> jobs, QString s
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setFixedSize(hostSize, hostSize);
+    setFixedSize(10, 10);
 }
 
 void GroupTranslationView::translateJobs()

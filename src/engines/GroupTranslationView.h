@@ -8,9 +8,9 @@
 
 #include <functional>
 
-// Translates one language group of an on-device call. It sits in the panel as a tiny, invisible
-// view that takes no clicks while its group is being translated, so a call still in progress can
-// be seen (and counted) on the panel.
+// Translates one language group of an on-device call. While the group is being translated it
+// sits in the panel as a tiny view that draws nothing and takes no clicks; the bridge removes it
+// when the group is done.
 class GroupTranslationView : public QWidget
 {
     Q_OBJECT
@@ -26,13 +26,8 @@ public:
     GroupTranslationView(QList<TranslationJob> jobs, QString sourceLang, QString targetLang,
                          Session session, GroupCompletion onComplete);
 
-    static constexpr int hostSize = 10;
-
     // Runs the group once: each job's translation, or its own text when that one failed.
     void translateJobs();
-
-    const QList<TranslationJob> &jobs() const { return m_jobs; }
-    const QString &sourceLang() const { return m_sourceLang; }
 
 private:
     QList<TranslationJob> m_jobs;
