@@ -279,5 +279,9 @@
         <source>請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。</source>
         <translation>Move or resize the glass panel so the text lies fully inside it, then try again.</translation>
     </message>
+    <message>
+        <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
+        <translation>No Apertium language pair for %@ is installed on this device; you can choose a remote engine in the settings instead.</translation>
+    </message>
 </context>
 </TS>

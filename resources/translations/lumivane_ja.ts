@@ -279,5 +279,9 @@
         <source>請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。</source>
         <translation>テキストが枠内に完全に収まるようにガラスパネルの位置やサイズを調整してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
+        <translation>このデバイスには %@ の Apertium 言語ペアがないため、代わりに設定でリモート翻訳エンジンを選択できます。</translation>
+    </message>
 </context>
 </TS>

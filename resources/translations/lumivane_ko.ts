@@ -279,5 +279,9 @@
         <source>請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。</source>
         <translation>텍스트가 프레임 안에 완전히 들어오도록 유리판의 위치나 크기를 조정한 뒤 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
+        <translation>이 기기에는 %@ Apertium 언어 쌍이 없으므로 설정에서 원격 번역 엔진을 대신 선택할 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

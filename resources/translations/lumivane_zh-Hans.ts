@@ -279,5 +279,9 @@
         <source>請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。</source>
         <translation>请调整玻璃板位置或大小，让文字完整落在框内后再试一次。</translation>
     </message>
+    <message>
+        <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
+        <translation>设备上没有 %@ 的 Apertium 语言对，可在设置中改选远程翻译引擎。</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "capture/OverlayLayout.h"
 #include "capture/RecognizedLineFilter.h"
 #include "capture/ScreenCaptureError.h"
+#include "engines/AppleTranslationBridge.h"
 #include "engines/TranslationManager.h"
 #include "history/HistoryManager.h"
 #include "localization/LocalizationManager.h"
@@ -130,6 +131,8 @@ void AppDelegate::createPanel()
             cancelAutoTranslate();
     });
     m_window->setContentView(m_glassView);
+    // On-device translation places its hidden per-language hosts in the glass view.
+    AppleTranslationBridge::shared().setParentView(m_glassView);
 }
 
 void AppDelegate::applyShowInDock()
