@@ -279,5 +279,69 @@
         <source>請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。</source>
         <translation>텍스트가 프레임 안에 완전히 들어오도록 유리판의 위치나 크기를 조정한 뒤 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>搜尋紀錄...</source>
+        <translation>기록 검색...</translation>
+    </message>
+    <message>
+        <source>清除未收藏</source>
+        <translation>즐겨찾기 외 지우기</translation>
+    </message>
+    <message>
+        <source>尚未有任何翻譯紀錄</source>
+        <translation>아직 번역 기록이 없습니다</translation>
+    </message>
+    <message>
+        <source>找不到符合的紀錄</source>
+        <translation>일치하는 기록이 없습니다</translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>已刪除 1 筆紀錄</source>
+        <translation>기록 1개를 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>已清除未收藏的紀錄</source>
+        <translation>즐겨찾기하지 않은 기록을 지웠습니다</translation>
+    </message>
+    <message>
+        <source>已刪除 %d 筆紀錄</source>
+        <translation>기록 %d개를 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>즐겨찾기 해제</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>複製原文</source>
+        <translation>원문 복사</translation>
+    </message>
+    <message>
+        <source>已複製原文</source>
+        <translation>원문 복사됨</translation>
+    </message>
+    <message>
+        <source>複製翻譯</source>
+        <translation>번역 복사</translation>
+    </message>
+    <message>
+        <source>已複製翻譯</source>
+        <translation>번역 복사됨</translation>
+    </message>
+    <message>
+        <source>刪除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>刪除此筆翻譯</source>
+        <translation>이 번역 삭제</translation>
+    </message>
 </context>
 </TS>
