@@ -32,9 +32,13 @@ QList<QRect> availableScreenAreas()
 
 HistoryWindowController &HistoryWindowController::shared()
 {
-    if (!sharedController)
-        sharedController
-            = new HistoryWindowController(HistoryManager::shared(), QCoreApplication::instance());
+    if (!sharedController) {
+        QCoreApplication *app = QCoreApplication::instance();
+        sharedController = new HistoryWindowController(HistoryManager::shared(), app);
+        // Windows must go before the application takes the widget system down.
+        connect(app, &QCoreApplication::aboutToQuit, sharedController,
+                [] { delete sharedController; });
+    }
     return *sharedController;
 }
 
@@ -76,7 +80,9 @@ HistoryWindowController::~HistoryWindowController()
 {
     if (sharedController == this)
         sharedController = nullptr;
-    delete m_window;
+    // Once the application is being destroyed a window can no longer be; the process ends.
+    if (!QCoreApplication::closingDown())
+        delete m_window;
 }
 
 void HistoryWindowController::showWindow()
