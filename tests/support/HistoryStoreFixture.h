@@ -22,6 +22,10 @@ public:
 
     // count entries, newest first, one minute apart: "source N" / "translation N".
     static HistoryItems numbered(int count);
+    // count translations of two kinds, newest first, five minutes apart, every fifth starred:
+    // English read off the screen into Traditional Chinese and Japanese into English, some of
+    // several lines, as a user's history holds them.
+    static HistoryItems mixedLanguages(int count);
     static HistoryItem entry(const QString &source, const QString &translation, double timestamp,
                              bool starred = false);
 
