@@ -24,19 +24,21 @@
 
 namespace {
 
-struct Figures
+// The value below which the given share of the samples lies.
+double percentile(QList<double> samples, double share)
 {
-    QList<double> ms;
-    void print(const char *what, double target) const
-    {
-        QList<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        const auto at = [&](double q) { return sorted.at(qsizetype(q * (sorted.size() - 1))); };
-        std::printf(
-            "%-40s p50 %7.2f ms  p90 %7.2f ms  max %7.2f ms  (%lld runs)  target <= %g ms\n", what,
-            at(0.5), at(0.9), sorted.last(), qlonglong(sorted.size()), target);
-    }
-};
+    const auto at = samples.begin() + qsizetype(share * (samples.size() - 1));
+    std::nth_element(samples.begin(), at, samples.end());
+    return *at;
+}
+
+// A target of 0 is a figure without one.
+void printFigures(const char *what, const QList<double> &ms, double target = 0)
+{
+    std::printf("%-40s p50 %7.2f ms  p90 %7.2f ms  max %7.2f ms  (%lld runs)%s\n", what,
+                percentile(ms, 0.5), percentile(ms, 0.9), percentile(ms, 1.0), qlonglong(ms.size()),
+                target > 0 ? qPrintable(QStringLiteral("  target <= %1 ms").arg(target)) : "");
+}
 
 double residentMiB()
 {
@@ -105,8 +107,8 @@ int main(int argc, char **argv)
 
     // Typing a search word by word: each keystroke, then the erasing back to an empty field.
     const QStringList words {"network", "the", "settings", "ok", "file", "xyz"};
-    Figures typing;
-    Figures erasing;
+    QList<double> typing;
+    QList<double> erasing;
     PaintCounter contentPaints;
     HistoryView *view = window->historyView();
     QLineEdit *field = view->searchBar()->searchField();
@@ -117,7 +119,7 @@ int main(int argc, char **argv)
     watchContent();
     // A keystroke ends when the list (or the no-match message) has been painted anew; one that
     // keeps the no-match message paints nothing new and ends once its events are handled.
-    const auto keystroke = [&](Figures &figures, auto press) {
+    const auto keystroke = [&](QList<double> &samples, auto press) {
         const int paintsBefore = contentPaints.paints;
         const bool hadNoMatch = view->content() == HistoryView::Content::noMatch;
         QElapsedTimer timer;
@@ -127,7 +129,7 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents();
         else
             waitForPaint(contentPaints, paintsBefore);
-        figures.ms.append(timer.nsecsElapsed() / 1e6);
+        samples.append(timer.nsecsElapsed() / 1e6);
     };
     for (int round = 0; round < 5; ++round) {
         for (const QString &word : words) {
@@ -139,14 +141,28 @@ int main(int argc, char **argv)
     }
     const double after = residentMiB();
 
-    Figures opening;
+    // After a resize the list lays every card out again at the new width, once the resize
+    // has rested; this is that layout and the paint that follows it.
+    QList<double> relayout;
+    for (int step = 0; step < 20; ++step) {
+        window->window()->resize(460 + step * 10, 600);
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        view->listView()->doItemsLayout();
+        view->listView()->viewport()->repaint();
+        relayout.append(timer.nsecsElapsed() / 1e6);
+    }
+
+    QList<double> opening;
     for (int run = 0; run < 30; ++run) {
         window.reset();
-        opening.ms.append(openWindow(fixture, window));
+        opening.append(openWindow(fixture, window));
     }
-    opening.print("open the window, first paint", 150);
-    typing.print("keystroke that narrows the search", 16);
-    erasing.print("keystroke that widens the search", 16);
+    printFigures("open the window, first paint", opening, 150);
+    printFigures("keystroke that narrows the search", typing, 16);
+    printFigures("keystroke that widens the search", erasing, 16);
+    printFigures("cards laid out anew after a resize", relayout);
     std::printf("%-40s %7.1f MiB  target <= 30 MiB\n", "memory added by the window",
                 after - before);
     return 0;
