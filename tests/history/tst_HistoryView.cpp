@@ -390,12 +390,23 @@ private slots:
         QCOMPARE(resets.size(), 0);
     }
 
+    void listStaysTheFilteredStore_data()
+    {
+        QTest::addColumn<bool>("fileInTimeOrder");
+        QTest::newRow("file newest first") << true;
+        // A file in another order is kept as it is, so an undo reorders the whole list.
+        QTest::newRow("file out of time order") << false;
+    }
+
     // Random changes with a search in place: after each, the list is exactly the filtered store.
     void listStaysTheFilteredStore()
     {
+        QFETCH(bool, fileInTimeOrder);
         HistoryItems entries = HistoryStoreFixture::numbered(40);
         for (int i = 0; i < entries.size(); i += 3)
             entries[i].isStarred = true;
+        if (!fileInTimeOrder)
+            std::swap(entries[5], entries[30]);
         Window window(entries);
         QTest::keyClicks(window.searchField(), "3");
         QRandomGenerator random(17);
