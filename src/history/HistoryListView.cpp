@@ -4,6 +4,7 @@
 #include "history/HistoryListModel.h"
 #include "history/HistoryRowDelegate.h"
 
+#include <QCursor>
 #include <QEasingCurve>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -33,6 +34,10 @@ HistoryListView::HistoryListView(HistoryListModel *model, QWidget *parent)
     colors.setColor(QPalette::Base, HistoryColors::underPageBackground());
     setPalette(colors);
     m_delegate->actionBarOpacity = [this](const QUuid &id) { return actionBarOpacity(id); };
+    for (auto rowsMoved : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model, rowsMoved, this, &HistoryListView::hoverUnderPointer, Qt::QueuedConnection);
+    connect(model, &QAbstractItemModel::modelReset, this, &HistoryListView::hoverUnderPointer,
+            Qt::QueuedConnection);
     m_fadeTimer.setInterval(16);
     connect(&m_fadeTimer, &QTimer::timeout, this, &HistoryListView::stepHoverFade);
 }
@@ -93,6 +98,14 @@ void HistoryListView::mouseMoveEvent(QMouseEvent *event)
     setHovered(hit.row >= 0 ? std::optional<QUuid>(m_model->item(hit.row).id) : std::nullopt);
     viewport()->setCursor(hit.button ? Qt::PointingHandCursor : Qt::ArrowCursor);
     event->accept();
+}
+
+void HistoryListView::hoverUnderPointer()
+{
+    if (!viewport()->underMouse())
+        return;
+    const Hit hit = hitAt(viewport()->mapFromGlobal(QCursor::pos()));
+    setHovered(hit.row >= 0 ? std::optional<QUuid>(m_model->item(hit.row).id) : std::nullopt);
 }
 
 void HistoryListView::leaveEvent(QEvent *event)

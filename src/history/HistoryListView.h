@@ -52,6 +52,8 @@ private:
     };
     Hit hitAt(const QPoint &viewportPoint) const;
     void setHovered(std::optional<QUuid> id);
+    // The rows moved under a resting pointer: the card now under it is the hovered one.
+    void hoverUnderPointer();
     void stepHoverFade();
     void updateRowOf(const QUuid &id);
 

@@ -450,6 +450,25 @@ private slots:
         }
     }
 
+    void actionBarFadesInUnderThePointer()
+    {
+        const HistoryItems entries = HistoryStoreFixture::numbered(3);
+        Window window(entries);
+        HistoryListView *list = window.view.listView();
+        const double rest = HistoryRowDelegate::restingActionBarOpacity;
+        QCOMPARE(list->actionBarOpacity(entries.at(0).id), rest);
+        QTest::mouseMove(list->viewport(), list->rowLayout(0).card.center().toPoint());
+        QCOMPARE(list->hoveredId(), std::optional<QUuid>(entries.at(0).id));
+        QTRY_COMPARE(list->actionBarOpacity(entries.at(0).id), 1.0);
+        QCOMPARE(list->actionBarOpacity(entries.at(1).id), rest);
+
+        // Between the cards no card is hovered, and the bar fades back.
+        const QRectF card = list->rowLayout(0).card;
+        QTest::mouseMove(list->viewport(), QPoint(2, int(card.center().y())));
+        QCOMPARE(list->hoveredId(), std::nullopt);
+        QTRY_COMPARE(list->actionBarOpacity(entries.at(0).id), rest);
+    }
+
     void textsFollowTheInterfaceLanguage()
     {
         Window window(HistoryStoreFixture::numbered(2));
