@@ -11,9 +11,11 @@
 
 #include <QClipboard>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QShortcut>
@@ -42,7 +44,9 @@ HistoryView::HistoryView(HistoryManager &store, QWidget *parent)
                                               QStringLiteral("找不到符合的紀錄"), m_content))
     , m_listView(new HistoryListView(m_model, m_content))
     , m_banner(new HistoryUndoBanner(this))
-    , m_bannerSlide(new QPropertyAnimation(m_banner, "pos", this))
+    , m_bannerTransition(new QParallelAnimationGroup(this))
+    , m_bannerSlide(new QPropertyAnimation(m_banner, "pos", m_bannerTransition))
+    , m_bannerFade(new QPropertyAnimation(m_banner->opacityEffect(), "opacity", m_bannerTransition))
     , m_undoShortcut(new QShortcut(undoKeys, this))
 {
     setMinimumSize(minimumWidth, minimumHeight);
@@ -65,8 +69,10 @@ HistoryView::HistoryView(HistoryManager &store, QWidget *parent)
     column->addWidget(m_content, 1);
 
     m_banner->hide();
+    m_bannerTransition->addAnimation(m_bannerSlide);
+    m_bannerTransition->addAnimation(m_bannerFade);
     connect(m_banner, &HistoryUndoBanner::undoRequested, this, &HistoryView::undoDelete);
-    connect(m_bannerSlide, &QPropertyAnimation::finished, this, [this] {
+    connect(m_bannerTransition, &QAbstractAnimation::finished, this, [this] {
         if (!isUndoBannerShown())
             m_banner->hide();
     });
@@ -211,24 +217,33 @@ void HistoryView::placeBanner(bool animated)
 {
     m_banner->adjustSize();
     const int x = (width() - m_banner->width()) / 2;
-    const QPoint shown(x, height() - bannerBottomPadding - m_banner->height());
+    // The capsule, inside the room its shadow takes, sits bannerBottomPadding above the edge.
+    const QPoint shown(x,
+                       height() - bannerBottomPadding - m_banner->height()
+                           + HistoryUndoBanner::shadowMargins().bottom());
     const QPoint hidden(x, height());
-    const QPoint target = isUndoBannerShown() ? shown : hidden;
-    m_bannerSlide->stop();
+    const bool show = isUndoBannerShown();
+    m_bannerTransition->stop();
     if (!animated || !m_banner->isVisible()) {
-        m_banner->move(target);
-        if (!isUndoBannerShown())
+        m_banner->move(show ? shown : hidden);
+        m_banner->opacityEffect()->setOpacity(show ? 1 : 0);
+        if (!show)
             m_banner->hide();
         return;
     }
-    if (isUndoBannerShown())
+    if (show) {
         m_banner->move(hidden);
-    m_bannerSlide->setDuration(isUndoBannerShown() ? bannerInMs : bannerOutMs);
-    m_bannerSlide->setEasingCurve(isUndoBannerShown() ? QEasingCurve::OutCubic
-                                                      : QEasingCurve::OutQuad);
+        m_banner->opacityEffect()->setOpacity(0);
+    }
+    for (QPropertyAnimation *animation : {m_bannerSlide, m_bannerFade}) {
+        animation->setDuration(show ? bannerInMs : bannerOutMs);
+        animation->setEasingCurve(show ? QEasingCurve::OutCubic : QEasingCurve::OutQuad);
+    }
     m_bannerSlide->setStartValue(m_banner->pos());
-    m_bannerSlide->setEndValue(target);
-    m_bannerSlide->start();
+    m_bannerSlide->setEndValue(show ? shown : hidden);
+    m_bannerFade->setStartValue(m_banner->opacityEffect()->opacity());
+    m_bannerFade->setEndValue(show ? 1.0 : 0.0);
+    m_bannerTransition->start();
 }
 
 void HistoryView::resizeEvent(QResizeEvent *event)

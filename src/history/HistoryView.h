@@ -13,6 +13,7 @@ class HistoryListView;
 class HistoryManager;
 class HistorySearchBar;
 class HistoryUndoBanner;
+class QParallelAnimationGroup;
 class QPropertyAnimation;
 class QShortcut;
 class QStackedWidget;
@@ -75,7 +76,9 @@ private:
     HistoryEmptyStateView *m_noMatchView;
     HistoryListView *m_listView;
     HistoryUndoBanner *m_banner;
+    QParallelAnimationGroup *m_bannerTransition;
     QPropertyAnimation *m_bannerSlide;
+    QPropertyAnimation *m_bannerFade;
     QShortcut *m_undoShortcut;
 
     HistoryItems m_pendingUndoItems;
