@@ -14,7 +14,7 @@ HistoryListModel::HistoryListModel(HistoryManager &store, QObject *parent)
     connect(&store, &HistoryManager::itemInserted, this, &HistoryListModel::insertEntry);
     connect(&store, &HistoryManager::itemRemoved, this, &HistoryListModel::removeEntry);
     connect(&store, &HistoryManager::itemChanged, this, &HistoryListModel::changeEntry);
-    connect(&store, &HistoryManager::historyReset, this, &HistoryListModel::resetFromStore);
+    connect(&store, &HistoryManager::historyReset, this, &HistoryListModel::resetRows);
     rebuild();
 }
 
@@ -60,10 +60,7 @@ void HistoryListModel::setSearchText(const QString &text)
     if (text == m_searchText)
         return;
     m_searchText = text;
-    beginResetModel();
-    rebuild();
-    endResetModel();
-    forgetRowsThatLeft();
+    resetRows();
 }
 
 void HistoryListModel::rebuild()
@@ -119,7 +116,7 @@ void HistoryListModel::changeEntry(qsizetype index)
     emit dataChanged(changed, changed, {itemRole});
 }
 
-void HistoryListModel::resetFromStore()
+void HistoryListModel::resetRows()
 {
     beginResetModel();
     rebuild();

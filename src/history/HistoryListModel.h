@@ -59,7 +59,8 @@ private:
     void insertEntry(qsizetype index);
     void removeEntry(qsizetype index);
     void changeEntry(qsizetype index);
-    void resetFromStore();
+    // Lists the matching entries anew: a new search, or a store replaced as a whole.
+    void resetRows();
     void forgetRowsThatLeft();
     void endCopied(const QUuid &id, quint64 serial, CopiedText which);
     static bool &copiedFlag(RowState &state, CopiedText which);

@@ -162,8 +162,8 @@ void HistoryManager::restore(const HistoryItems &items)
     change(
         [&] {
             m_history.clear();
-            for (const auto &[item, restored] : std::as_const(merged))
-                m_history.append(item);
+            for (const auto &entry : std::as_const(merged))
+                m_history.append(entry.first);
         },
         [&] {
             if (!wasSorted) {
