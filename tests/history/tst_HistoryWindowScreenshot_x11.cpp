@@ -1,5 +1,6 @@
 #include "history/HistoryListView.h"
 #include "history/HistoryManager.h"
+#include "history/HistorySearchBar.h"
 #include "history/HistoryView.h"
 #include "history/HistoryWindowController.h"
 #include "localization/LocalizationManager.h"
@@ -7,9 +8,23 @@
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+
+namespace {
+// The window as the user sees it, title bar included, saved among the artefacts.
+QImage grab(QWidget *window, const QString &fileName)
+{
+    const QRect frame = window->frameGeometry();
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                            .toImage();
+    shot.save(TestEnvironment::artifactsDir() + QLatin1Char('/') + fileName);
+    return shot;
+}
+} // namespace
 
 class TestHistoryWindowScreenshot : public QObject
 {
@@ -52,11 +67,9 @@ private slots:
         QTest::qWait(500);
         QVERIFY(view->isUndoBannerShown());
 
+        const QImage shot = grab(window, fileName);
+        QVERIFY(!shot.isNull());
         const QRect frame = window->frameGeometry();
-        const QImage shot = QGuiApplication::primaryScreen()
-                                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                                .toImage();
-        QVERIFY(shot.save(TestEnvironment::artifactsDir() + QLatin1Char('/') + fileName));
         // The cards stand out from the list's background.
         const QPoint inCard = list->viewport()->mapTo(
             window, list->rowLayout(1).card.topLeft().toPoint() + QPoint(4, 20));
@@ -64,6 +77,24 @@ private slots:
             window, list->rowLayout(1).card.topLeft().toPoint() + QPoint(4, -6));
         const QPoint offset = window->geometry().topLeft() - frame.topLeft();
         QVERIFY(shot.pixel(inCard + offset) != shot.pixel(between + offset));
+    }
+
+    // The two messages that take the list's place, in Simplified Chinese this time.
+    void emptyStates()
+    {
+        LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hans"));
+        HistoryStoreFixture fixture;
+        HistoryWindowController controller(fixture.store());
+        controller.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        QTest::qWait(300);
+        QVERIFY(!grab(controller.window(), QStringLiteral("history-window-empty.png")).isNull());
+        fixture.store().add(QStringLiteral("Keyboard shortcuts"), QStringLiteral("键盘快捷键"));
+        fixture.settle();
+        controller.historyView()->searchBar()->searchField()->setText(QStringLiteral("zebra"));
+        QCOMPARE(controller.historyView()->content(), HistoryView::Content::noMatch);
+        QTest::qWait(300);
+        QVERIFY(!grab(controller.window(), QStringLiteral("history-window-no-match.png")).isNull());
     }
 };
 
