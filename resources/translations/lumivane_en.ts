@@ -282,6 +282,68 @@
     <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>No Apertium language pair for %@ is installed on this device; you can choose a remote engine in the settings instead.</translation>
+        <source>搜尋紀錄...</source>
+        <translation>Search history...</translation>
+    </message>
+    <message>
+        <source>清除未收藏</source>
+        <translation>Clear Unstarred</translation>
+    </message>
+    <message>
+        <source>尚未有任何翻譯紀錄</source>
+        <translation>No translation history yet</translation>
+    </message>
+    <message>
+        <source>找不到符合的紀錄</source>
+        <translation>No matching records</translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>已刪除 1 筆紀錄</source>
+        <translation>Deleted 1 record</translation>
+    </message>
+    <message>
+        <source>已清除未收藏的紀錄</source>
+        <translation>Cleared unstarred records</translation>
+    </message>
+    <message>
+        <source>已刪除 %d 筆紀錄</source>
+        <translation>Deleted %d records</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>Unstar</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>複製原文</source>
+        <translation>Copy Original</translation>
+    </message>
+    <message>
+        <source>已複製原文</source>
+        <translation>Original Copied</translation>
+    </message>
+    <message>
+        <source>複製翻譯</source>
+        <translation>Copy Translation</translation>
+    </message>
+    <message>
+        <source>已複製翻譯</source>
+        <translation>Translation Copied</translation>
+    </message>
+    <message>
+        <source>刪除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>刪除此筆翻譯</source>
+        <translation>Delete this translation</translation>
     </message>
 </context>
 </TS>

@@ -282,6 +282,68 @@
     <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>このデバイスには %@ の Apertium 言語ペアがないため、代わりに設定でリモート翻訳エンジンを選択できます。</translation>
+        <source>搜尋紀錄...</source>
+        <translation>履歴を検索...</translation>
+    </message>
+    <message>
+        <source>清除未收藏</source>
+        <translation>お気に入り以外を消去</translation>
+    </message>
+    <message>
+        <source>尚未有任何翻譯紀錄</source>
+        <translation>翻訳履歴はまだありません</translation>
+    </message>
+    <message>
+        <source>找不到符合的紀錄</source>
+        <translation>一致する履歴が見つかりません</translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>已刪除 1 筆紀錄</source>
+        <translation>1 件の履歴を削除しました</translation>
+    </message>
+    <message>
+        <source>已清除未收藏的紀錄</source>
+        <translation>お気に入り以外の履歴を消去しました</translation>
+    </message>
+    <message>
+        <source>已刪除 %d 筆紀錄</source>
+        <translation>%d 件の履歴を削除しました</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>お気に入りから外す</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>複製原文</source>
+        <translation>原文をコピー</translation>
+    </message>
+    <message>
+        <source>已複製原文</source>
+        <translation>原文をコピーしました</translation>
+    </message>
+    <message>
+        <source>複製翻譯</source>
+        <translation>翻訳をコピー</translation>
+    </message>
+    <message>
+        <source>已複製翻譯</source>
+        <translation>翻訳をコピーしました</translation>
+    </message>
+    <message>
+        <source>刪除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>刪除此筆翻譯</source>
+        <translation>この翻訳を削除</translation>
     </message>
 </context>
 </TS>

@@ -282,6 +282,68 @@
     <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>이 기기에는 %@ Apertium 언어 쌍이 없으므로 설정에서 원격 번역 엔진을 대신 선택할 수 있습니다.</translation>
+        <source>搜尋紀錄...</source>
+        <translation>기록 검색...</translation>
+    </message>
+    <message>
+        <source>清除未收藏</source>
+        <translation>즐겨찾기 외 지우기</translation>
+    </message>
+    <message>
+        <source>尚未有任何翻譯紀錄</source>
+        <translation>아직 번역 기록이 없습니다</translation>
+    </message>
+    <message>
+        <source>找不到符合的紀錄</source>
+        <translation>일치하는 기록이 없습니다</translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>已刪除 1 筆紀錄</source>
+        <translation>기록 1개를 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>已清除未收藏的紀錄</source>
+        <translation>즐겨찾기하지 않은 기록을 지웠습니다</translation>
+    </message>
+    <message>
+        <source>已刪除 %d 筆紀錄</source>
+        <translation>기록 %d개를 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>즐겨찾기 해제</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>複製原文</source>
+        <translation>원문 복사</translation>
+    </message>
+    <message>
+        <source>已複製原文</source>
+        <translation>원문 복사됨</translation>
+    </message>
+    <message>
+        <source>複製翻譯</source>
+        <translation>번역 복사</translation>
+    </message>
+    <message>
+        <source>已複製翻譯</source>
+        <translation>번역 복사됨</translation>
+    </message>
+    <message>
+        <source>刪除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>刪除此筆翻譯</source>
+        <translation>이 번역 삭제</translation>
     </message>
 </context>
 </TS>

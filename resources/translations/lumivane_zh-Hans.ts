@@ -282,6 +282,68 @@
     <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>设备上没有 %@ 的 Apertium 语言对，可在设置中改选远程翻译引擎。</translation>
+        <source>搜尋紀錄...</source>
+        <translation>搜索记录...</translation>
+    </message>
+    <message>
+        <source>清除未收藏</source>
+        <translation>清除未收藏</translation>
+    </message>
+    <message>
+        <source>尚未有任何翻譯紀錄</source>
+        <translation>尚无任何翻译记录</translation>
+    </message>
+    <message>
+        <source>找不到符合的紀錄</source>
+        <translation>找不到符合的记录</translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>已刪除 1 筆紀錄</source>
+        <translation>已删除 1 条记录</translation>
+    </message>
+    <message>
+        <source>已清除未收藏的紀錄</source>
+        <translation>已清除未收藏的记录</translation>
+    </message>
+    <message>
+        <source>已刪除 %d 筆紀錄</source>
+        <translation>已删除 %d 条记录</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>取消收藏</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>複製原文</source>
+        <translation>复制原文</translation>
+    </message>
+    <message>
+        <source>已複製原文</source>
+        <translation>已复制原文</translation>
+    </message>
+    <message>
+        <source>複製翻譯</source>
+        <translation>复制翻译</translation>
+    </message>
+    <message>
+        <source>已複製翻譯</source>
+        <translation>已复制翻译</translation>
+    </message>
+    <message>
+        <source>刪除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>刪除此筆翻譯</source>
+        <translation>删除此条翻译</translation>
     </message>
 </context>
 </TS>

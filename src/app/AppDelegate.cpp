@@ -10,6 +10,7 @@
 #include "engines/AppleTranslationBridge.h"
 #include "engines/TranslationManager.h"
 #include "history/HistoryManager.h"
+#include "history/HistoryWindowController.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 #include "panel/GlassView.h"
@@ -17,6 +18,7 @@
 #include "platform/ScreenGrabber.h"
 #include "platform/UserHome.h"
 #include "platform/WindowManagerHints.h"
+#include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
@@ -91,6 +93,9 @@ void AppDelegate::applicationDidFinishLaunching()
     applyShowInDock();
 
     checkScreenRecordingPermission();
+
+    NotificationCenter::shared().addObserver(Notifications::appLanguageDidChange, this,
+                                             [this](const QVariant &) { appLanguageDidChange(); });
 
     // Through a lambda, so the history store is created (and its file read) at the first
     // translation, not at launch.
@@ -457,4 +462,10 @@ void AppDelegate::setDebounceDelayForTesting(int milliseconds)
 void AppDelegate::setRecognizerForTesting(RecognizeFunction recognize)
 {
     m_recognize = std::move(recognize);
+}
+
+void AppDelegate::appLanguageDidChange()
+{
+    // Created here when it does not exist yet, so it is ready in the new language.
+    HistoryWindowController::shared().updateTitle();
 }

@@ -58,6 +58,8 @@ public:
     void layoutTranslationOverlays(const TextBlocks &blocks, const QStringList &translations,
                                    double width, double height);
     void hideWindow();
+    // Follows a change of the interface language in the windows the delegate looks after.
+    void appLanguageDidChange();
 
     bool isAutoTranslatePending() const { return m_debounceTimer.isActive(); }
     // Tests shorten the 0.8-second wait.

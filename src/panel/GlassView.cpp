@@ -1,5 +1,6 @@
 #include "panel/GlassView.h"
 
+#include "history/HistoryWindowController.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/ErrorCardView.h"
 #include "panel/NeonBorderView.h"
@@ -89,6 +90,10 @@ void GlassView::setupControlCapsule()
     capsule->onSettingsTapped = [weakSelf] {
         if (weakSelf && weakSelf->onSettingsTapped)
             weakSelf->onSettingsTapped();
+    };
+    capsule->onHistoryTapped = [weakSelf] {
+        if (weakSelf)
+            HistoryWindowController::shared().showWindow();
     };
     m_controlCapsuleHosting = capsule;
     capsule->raise();
