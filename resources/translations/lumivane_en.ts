@@ -282,6 +282,8 @@
     <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>No Apertium language pair for %@ is installed on this device; you can choose a remote engine in the settings instead.</translation>
+    </message>
+    <message>
         <source>搜尋紀錄...</source>
         <translation>Search history...</translation>
     </message>

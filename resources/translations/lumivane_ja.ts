@@ -282,6 +282,8 @@
     <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>このデバイスには %@ の Apertium 言語ペアがないため、代わりに設定でリモート翻訳エンジンを選択できます。</translation>
+    </message>
+    <message>
         <source>搜尋紀錄...</source>
         <translation>履歴を検索...</translation>
     </message>

@@ -282,6 +282,8 @@
     <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>이 기기에는 %@ Apertium 언어 쌍이 없으므로 설정에서 원격 번역 엔진을 대신 선택할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>搜尋紀錄...</source>
         <translation>기록 검색...</translation>
     </message>

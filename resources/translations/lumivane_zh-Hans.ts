@@ -282,6 +282,8 @@
     <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>设备上没有 %@ 的 Apertium 语言对，可在设置中改选远程翻译引擎。</translation>
+    </message>
+    <message>
         <source>搜尋紀錄...</source>
         <translation>搜索记录...</translation>
     </message>
