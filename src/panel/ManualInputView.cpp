@@ -76,6 +76,8 @@ ManualInputView::ManualInputView(ManualInputViewModel *viewModel, std::function<
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // The panel decides the pane's size: below the capsule row of a tiny panel it has none.
+    column->setSizeConstraint(QLayout::SetNoConstraint);
     column->addWidget(sectionHeader());
     column->addWidget(sourceEditorArea(), 1);
     auto *divider = new QWidget(this);

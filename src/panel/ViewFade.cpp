@@ -7,6 +7,13 @@
 
 namespace {
 const QString fadeName = QStringLiteral("viewFade");
+const char *const opacityProperty = "opacity";
+
+// A view may fade through an opacity of its own; any other gets an opacity effect.
+bool hasOwnOpacity(const QWidget *view)
+{
+    return view->metaObject()->indexOfProperty(opacityProperty) >= 0;
+}
 } // namespace
 
 namespace ViewFade {
@@ -14,10 +21,14 @@ namespace ViewFade {
 void fade(QWidget *view, double from, double to, int durationMs, QEasingCurve::Type easing,
           std::function<void()> completion)
 {
-    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(view);
-        view->setGraphicsEffect(effect);
+    QObject *target = view;
+    if (!hasOwnOpacity(view)) {
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(view);
+            view->setGraphicsEffect(effect);
+        }
+        target = effect;
     }
     // A fade started earlier on the same view gives way to this one.
     for (auto *running :
@@ -28,18 +39,18 @@ void fade(QWidget *view, double from, double to, int durationMs, QEasingCurve::T
         if (!view)
             return;
         // An opacity effect at 1 still renders the view off screen first; drop it.
-        if (to >= 1)
+        if (to >= 1 && !hasOwnOpacity(view))
             view->setGraphicsEffect(nullptr);
         if (completion)
             completion();
     };
     if (durationMs <= 0) {
-        effect->setOpacity(to);
+        target->setProperty(opacityProperty, to);
         finish();
         return;
     }
     // Owned by the view, so dropping the effect at the end never deletes a running animation.
-    auto *animation = new QPropertyAnimation(effect, "opacity", view);
+    auto *animation = new QPropertyAnimation(target, opacityProperty, view);
     animation->setObjectName(fadeName);
     animation->setStartValue(from);
     animation->setEndValue(to);
@@ -51,6 +62,8 @@ void fade(QWidget *view, double from, double to, int durationMs, QEasingCurve::T
 
 double opacity(const QWidget *view)
 {
+    if (hasOwnOpacity(view))
+        return view->property(opacityProperty).toDouble();
     const auto *effect = qobject_cast<const QGraphicsOpacityEffect *>(view->graphicsEffect());
     return effect ? effect->opacity() : 1.0;
 }
