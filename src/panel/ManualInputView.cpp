@@ -7,10 +7,13 @@
 #include "panel/PanelTextColors.h"
 #include "panel/PointFont.h"
 #include "panel/SymbolImage.h"
+#include "panel/TransparentWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,6 +31,9 @@ const QColor secondaryColor = PanelTextColors::secondary;
 const QColor tertiaryColor = PanelTextColors::tertiary;
 const QColor dividerColor = QColor::fromRgbF(1, 1, 1, 0.12f);
 const QColor copiedColor = QColor(0x34, 0xc7, 0x59);
+// Without a blur behind the glass, the screen's own text would show through the typed text;
+// a darker layer keeps both halves readable.
+const QColor backingColor = QColor::fromRgbF(0.07f, 0.07f, 0.09f, 0.72f);
 
 QLabel *textLabel(QWidget *parent, double size, QFont::Weight weight, const QColor &color)
 {
@@ -120,9 +126,10 @@ QWidget *ManualInputView::sourceEditorArea()
     m_editor->setObjectName(QStringLiteral("sourceEditor"));
     m_editor->setFont(pointFont(textSize));
     m_editor->setFrameShape(QFrame::NoFrame);
-    // The editor's own margin of 4 plus this padding makes 10 at the sides, 4 above and below.
+    // With the editor's own margin of 4 the typed text starts where the placeholder stands.
     m_editor->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { background: transparent; color: %1; padding: 0 6px; }")
+        QStringLiteral(
+            "QPlainTextEdit { background: transparent; color: %1; padding: 9px 12px 0 12px; }")
             .arg(PanelTextColors::css(primaryColor)));
     m_editor->viewport()->setAutoFillBackground(false);
     stack->addWidget(m_editor, 0, 0);
@@ -184,7 +191,13 @@ QWidget *ManualInputView::resultAreaStack()
     m_resultScroll->setFrameShape(QFrame::NoFrame);
     m_resultScroll->setWidgetResizable(true);
     m_resultScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_resultScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_resultScroll->setStyleSheet(QStringLiteral(
+        "QScrollArea { background: transparent; }"
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px 2px 2px 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 0.3); border-radius: 3px;"
+        " min-height: 24px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
     m_resultScroll->viewport()->setAutoFillBackground(false);
     m_resultScroll->setWidget(m_resultText);
     m_resultText->setAutoFillBackground(false);
@@ -222,4 +235,16 @@ void ManualInputView::render()
     m_resultPlaceholder->setVisible(showsPlaceholder);
     m_resultScroll->setVisible(!showsPlaceholder);
     m_resultText->setText(model.translatedText());
+}
+
+void ManualInputView::paintEvent(QPaintEvent *)
+{
+    // Inside the panel's border, following its rounded bottom corners.
+    const double radius = TransparentWindow::cornerRadius - 1;
+    QPainterPath backing;
+    backing.addRoundedRect(QRectF(rect()).adjusted(1, -radius, -1, -1), radius, radius);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(rect());
+    painter.fillPath(backing, backingColor);
 }

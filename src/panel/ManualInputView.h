@@ -27,6 +27,9 @@ public:
     QPlainTextEdit *sourceEditor() const { return m_editor; }
     QScrollArea *resultArea() const { return m_resultScroll; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QWidget *sectionHeader();
     QWidget *sourceEditorArea();
