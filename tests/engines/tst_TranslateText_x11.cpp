@@ -158,6 +158,10 @@ private slots:
     {
         TestEnvironment::isolate();
         LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hant"));
+        // The store reads what other test programs left in the shared file on its first turn
+        // of the event loop; that is over before any case starts.
+        HistoryManager::shared();
+        QCoreApplication::processEvents();
         m_services = std::make_unique<RemoteServiceFixture>();
         m_services->server().setScript([this](const Request &request) {
             if (m_status != 200)

@@ -7,13 +7,10 @@
 #include <QThread>
 
 namespace {
-// Records what the model sends; the test answers each request when it wants.
-struct Translator
+// A model whose requests are recorded; the test answers each one when it wants.
+struct Fixture
 {
-    QStringList sent;
-    QList<ManualInputViewModel::TranslateCompletion> pending;
-
-    void attach(ManualInputViewModel &model)
+    Fixture()
     {
         model.onTranslate
             = [this](const QString &text, ManualInputViewModel::TranslateCompletion completion) {
@@ -21,13 +18,16 @@ struct Translator
                   pending.append(std::move(completion));
               };
     }
-};
+    void type(const QString &text)
+    {
+        model.setInputText(text);
+        model.scheduleAutoTranslate();
+    }
 
-void type(ManualInputViewModel &model, const QString &text)
-{
-    model.setInputText(text);
-    model.scheduleAutoTranslate();
-}
+    ManualInputViewModel model;
+    QStringList sent;
+    QList<ManualInputViewModel::TranslateCompletion> pending;
+};
 } // namespace
 
 class TestManualInputViewModel : public QObject
@@ -38,76 +38,68 @@ private slots:
 
     void aBurstOfTypingSendsTheLastTextOnceAfterThePause()
     {
-        ManualInputViewModel model;
-        Translator translator;
-        translator.attach(model);
+        Fixture f;
         for (const char *text : {"h", "he", "hel", "hell", "  hello \n"})
-            type(model, QString::fromUtf8(text));
-        QVERIFY(translator.sent.isEmpty());
-        QVERIFY(!model.isTranslating());
-        QTRY_COMPARE(translator.sent, QStringList {"hello"});
-        QVERIFY(model.isTranslating());
+            f.type(QString::fromUtf8(text));
+        QVERIFY(f.sent.isEmpty());
+        QVERIFY(!f.model.isTranslating());
+        QTRY_COMPARE(f.sent, QStringList {"hello"});
+        QVERIFY(f.model.isTranslating());
         QTest::qWait(ManualInputViewModel::debounceMs + 200);
-        QCOMPARE(translator.sent, QStringList {"hello"});
+        QCOMPARE(f.sent, QStringList {"hello"});
     }
 
     void typingAgainRestartsTheWait()
     {
-        ManualInputViewModel model;
-        Translator translator;
-        translator.attach(model);
-        type(model, QStringLiteral("first"));
+        Fixture f;
+        f.type(QStringLiteral("first"));
         QTest::qWait(ManualInputViewModel::debounceMs / 2);
-        type(model, QStringLiteral("second"));
+        f.type(QStringLiteral("second"));
         QTest::qWait(ManualInputViewModel::debounceMs / 2 + 50);
         // 0.65 seconds after the first keystroke, but only 0.35 after the last.
-        QVERIFY(translator.sent.isEmpty());
-        QTRY_COMPARE(translator.sent, QStringList {"second"});
+        QVERIFY(f.sent.isEmpty());
+        QTRY_COMPARE(f.sent, QStringList {"second"});
     }
 
     // The hot key while a debounce is pending sends the text once, not twice.
     void translateNowTakesThePlaceOfThePendingDebounce()
     {
-        ManualInputViewModel model;
-        Translator translator;
-        translator.attach(model);
-        type(model, QStringLiteral("hello"));
-        QVERIFY(model.isAutoTranslatePending());
-        model.translateNow();
-        QCOMPARE(translator.sent, QStringList {"hello"});
-        QVERIFY(!model.isAutoTranslatePending());
+        Fixture f;
+        f.type(QStringLiteral("hello"));
+        QVERIFY(f.model.isAutoTranslatePending());
+        f.model.translateNow();
+        QCOMPARE(f.sent, QStringList {"hello"});
+        QVERIFY(!f.model.isAutoTranslatePending());
         QTest::qWait(ManualInputViewModel::debounceMs + 200);
-        QCOMPARE(translator.sent, QStringList {"hello"});
+        QCOMPARE(f.sent, QStringList {"hello"});
     }
 
     void blankInputSendsNothingAndEmptiesTheResult()
     {
-        ManualInputViewModel model;
-        Translator translator;
-        translator.attach(model);
-        model.setInputText(QStringLiteral("hello"));
-        model.translateNow();
-        translator.pending.first()(QStringLiteral("你好"));
-        QTRY_COMPARE(model.translatedText(), QStringLiteral("你好"));
+        Fixture f;
+        f.model.setInputText(QStringLiteral("hello"));
+        f.model.translateNow();
+        f.pending.first()(QStringLiteral("你好"));
+        QTRY_COMPARE(f.model.translatedText(), QStringLiteral("你好"));
 
-        model.setInputText(QStringLiteral("x"));
-        model.translateNow();
-        QVERIFY(model.isTranslating());
-        const qint64 generation = model.requestGeneration();
-        type(model, QStringLiteral(" \n\t "));
-        QCOMPARE(model.requestGeneration(), generation + 1);
-        QTRY_VERIFY(model.translatedText().isEmpty());
-        QVERIFY(!model.isTranslating());
+        f.model.setInputText(QStringLiteral("x"));
+        f.model.translateNow();
+        QVERIFY(f.model.isTranslating());
+        const qint64 generation = f.model.requestGeneration();
+        f.type(QStringLiteral(" \n\t "));
+        QCOMPARE(f.model.requestGeneration(), generation + 1);
+        QTRY_VERIFY(f.model.translatedText().isEmpty());
+        QVERIFY(!f.model.isTranslating());
         // The answer of the request before the input went blank is dropped.
-        translator.pending.last()(QStringLiteral("叉"));
+        f.pending.last()(QStringLiteral("叉"));
         QTest::qWait(ManualInputViewModel::debounceMs + 200);
-        QVERIFY(model.translatedText().isEmpty());
-        QCOMPARE(translator.sent, (QStringList {"hello", "x"}));
+        QVERIFY(f.model.translatedText().isEmpty());
+        QCOMPARE(f.sent, (QStringList {"hello", "x"}));
 
         // The hot key on blank input changes nothing.
-        model.translateNow();
-        QCOMPARE(model.requestGeneration(), generation + 1);
-        QVERIFY(!model.isTranslating());
+        f.model.translateNow();
+        QCOMPARE(f.model.requestGeneration(), generation + 1);
+        QVERIFY(!f.model.isTranslating());
     }
 
     // What happens between a request and its answer decides whether the answer is shown.
@@ -125,107 +117,99 @@ private slots:
     {
         QFETCH(QString, meanwhile);
         QFETCH(bool, shown);
-        ManualInputViewModel model;
-        Translator translator;
-        translator.attach(model);
-        model.setInputText(QStringLiteral(" apple "));
-        model.translateNow();
-        QCOMPARE(translator.sent, QStringList {"apple"});
+        Fixture f;
+        f.model.setInputText(QStringLiteral(" apple "));
+        f.model.translateNow();
+        QCOMPARE(f.sent, QStringList {"apple"});
 
         if (meanwhile == "trailing blank") {
-            model.setInputText(QStringLiteral(" apple  "));
+            f.model.setInputText(QStringLiteral(" apple  "));
         } else if (meanwhile == "text changed") {
-            model.setInputText(QStringLiteral("apples"));
+            f.model.setInputText(QStringLiteral("apples"));
         } else if (meanwhile == "cleared") {
-            model.clear();
-            model.setInputText(QStringLiteral(" apple "));
+            f.model.clear();
+            f.model.setInputText(QStringLiteral(" apple "));
         } else if (meanwhile == "newer request") {
-            model.translateNow();
+            f.model.translateNow();
         }
-        const bool wasTranslating = model.isTranslating();
-        translator.pending.first()(QStringLiteral("蘋果"));
+        const bool wasTranslating = f.model.isTranslating();
+        f.pending.first()(QStringLiteral("蘋果"));
         // The answer is taken on a later turn of the event loop, never inside the callback.
-        QVERIFY(model.translatedText().isEmpty());
+        QVERIFY(f.model.translatedText().isEmpty());
         QTest::qWait(20);
-        QCOMPARE(model.translatedText(), shown ? QStringLiteral("蘋果") : QString());
+        QCOMPARE(f.model.translatedText(), shown ? QStringLiteral("蘋果") : QString());
         // A dropped answer changes nothing, the progress indicator included.
-        QCOMPARE(model.isTranslating(), shown ? false : wasTranslating);
+        QCOMPARE(f.model.isTranslating(), shown ? false : wasTranslating);
     }
 
     void theAnswerMayComeFromAnyThread()
     {
-        ManualInputViewModel model;
-        Translator translator;
-        translator.attach(model);
-        model.setInputText(QStringLiteral("apple"));
-        model.translateNow();
+        Fixture f;
+        f.model.setInputText(QStringLiteral("apple"));
+        f.model.translateNow();
         std::unique_ptr<QThread> worker(
-            QThread::create([&] { translator.pending.first()(QStringLiteral("蘋果")); }));
+            QThread::create([&] { f.pending.first()(QStringLiteral("蘋果")); }));
         worker->start();
         worker->wait();
-        QTRY_COMPARE(model.translatedText(), QStringLiteral("蘋果"));
-        QVERIFY(!model.isTranslating());
+        QTRY_COMPARE(f.model.translatedText(), QStringLiteral("蘋果"));
+        QVERIFY(!f.model.isTranslating());
     }
 
     void anAnswerAfterTheModelIsGoneIsDropped()
     {
-        Translator translator;
+        ManualInputViewModel::TranslateCompletion completion;
         {
-            ManualInputViewModel model;
-            translator.attach(model);
-            model.setInputText(QStringLiteral("apple"));
-            model.translateNow();
+            Fixture f;
+            f.model.setInputText(QStringLiteral("apple"));
+            f.model.translateNow();
+            completion = f.pending.first();
         }
-        translator.pending.first()(QStringLiteral("蘋果"));
+        completion(QStringLiteral("蘋果"));
         QTest::qWait(20);
     }
 
     void clearEmptiesEverything()
     {
-        ManualInputViewModel model;
-        Translator translator;
-        translator.attach(model);
-        model.setInputText(QStringLiteral("apple"));
-        model.translateNow();
-        translator.pending.first()(QStringLiteral("蘋果"));
-        QTRY_COMPARE(model.translatedText(), QStringLiteral("蘋果"));
-        model.copyTranslation();
-        type(model, QStringLiteral("apple pie"));
-        const qint64 generation = model.requestGeneration();
-        model.clear();
-        QCOMPARE(model.requestGeneration(), generation + 1);
-        QVERIFY(model.inputText().isEmpty());
-        QVERIFY(model.translatedText().isEmpty());
-        QVERIFY(!model.isTranslating());
-        QVERIFY(!model.isCopied());
-        QVERIFY(!model.isAutoTranslatePending());
+        Fixture f;
+        f.model.setInputText(QStringLiteral("apple"));
+        f.model.translateNow();
+        f.pending.first()(QStringLiteral("蘋果"));
+        QTRY_COMPARE(f.model.translatedText(), QStringLiteral("蘋果"));
+        f.model.copyTranslation();
+        f.type(QStringLiteral("apple pie"));
+        const qint64 generation = f.model.requestGeneration();
+        f.model.clear();
+        QCOMPARE(f.model.requestGeneration(), generation + 1);
+        QVERIFY(f.model.inputText().isEmpty());
+        QVERIFY(f.model.translatedText().isEmpty());
+        QVERIFY(!f.model.isTranslating());
+        QVERIFY(!f.model.isCopied());
+        QVERIFY(!f.model.isAutoTranslatePending());
         QTest::qWait(ManualInputViewModel::debounceMs + 200);
-        QCOMPARE(translator.sent, QStringList {"apple"});
+        QCOMPARE(f.sent, QStringList {"apple"});
     }
 
     void copyShowsTheBadgeUntilAMomentAfterTheLastCopy()
     {
-        ManualInputViewModel model;
-        Translator translator;
-        translator.attach(model);
+        Fixture f;
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        model.copyTranslation();
+        f.model.copyTranslation();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        QVERIFY(!model.isCopied());
+        QVERIFY(!f.model.isCopied());
 
-        model.setInputText(QStringLiteral("apple"));
-        model.translateNow();
-        translator.pending.first()(QStringLiteral("蘋果"));
-        QTRY_COMPARE(model.translatedText(), QStringLiteral("蘋果"));
-        model.copyTranslation();
+        f.model.setInputText(QStringLiteral("apple"));
+        f.model.translateNow();
+        f.pending.first()(QStringLiteral("蘋果"));
+        QTRY_COMPARE(f.model.translatedText(), QStringLiteral("蘋果"));
+        f.model.copyTranslation();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("蘋果"));
-        QVERIFY(model.isCopied());
+        QVERIFY(f.model.isCopied());
         QTest::qWait(ManualInputViewModel::copiedBadgeMs * 2 / 3);
-        model.copyTranslation();
+        f.model.copyTranslation();
         QTest::qWait(ManualInputViewModel::copiedBadgeMs * 2 / 3);
         // Past the first copy's time, within the second's.
-        QVERIFY(model.isCopied());
-        QTRY_VERIFY(!model.isCopied());
+        QVERIFY(f.model.isCopied());
+        QTRY_VERIFY(!f.model.isCopied());
     }
 };
 
