@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>%@・拖曳移動</source>
-        <translation>%@・Drag to move</translation>
+        <translation>%@ · Drag to move</translation>
     </message>
     <message>
         <source>移動或縮放後自動翻譯・%@</source>
-        <translation>Translates after you move or resize・%@</translation>
+        <translation>Translates after you move or resize · %@</translation>
     </message>
     <message>
         <source>雙擊玻璃板即可翻譯</source>

@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>%@・拖曳移動</source>
-        <translation>%@・드래그하여 이동</translation>
+        <translation>%@ · 드래그하여 이동</translation>
     </message>
     <message>
         <source>移動或縮放後自動翻譯・%@</source>
-        <translation>이동하거나 크기를 조절하면 자동 번역・%@</translation>
+        <translation>이동하거나 크기를 조절하면 자동 번역 · %@</translation>
     </message>
     <message>
         <source>雙擊玻璃板即可翻譯</source>

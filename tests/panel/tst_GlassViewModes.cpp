@@ -109,7 +109,7 @@ private slots:
         Glass g;
         LocalizationManager::shared().setLanguage(QStringLiteral("en"));
         QCOMPARE(hintText(g.glass),
-                 QStringLiteral("Translates after you move or resize・Double-click to translate"));
+                 QStringLiteral("Translates after you move or resize · Double-click to translate"));
         // The Chinese hint is gone, not under the English one.
         QCOMPARE(visibleHints(g.glass), QStringList {hintText(g.glass)});
         g.glass.translateTapped();
