@@ -347,5 +347,113 @@
         <source>刪除此筆翻譯</source>
         <translation>Delete this translation</translation>
     </message>
+    <message>
+        <source>⚠️ 請至設定填入 Gemini API Key</source>
+        <translation>⚠️ Enter your Gemini API Key in Settings</translation>
+    </message>
+    <message>
+        <source>⚠️ 裝置上翻譯需安裝 Apertium</source>
+        <translation>⚠️ On-device translation requires Apertium to be installed</translation>
+    </message>
+    <message>
+        <source>⚠️ Apertium 翻譯失敗</source>
+        <translation>⚠️ Apertium translation failed</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Microsoft Azure API Key</source>
+        <translation>⚠️ Enter your Microsoft Azure API Key in Settings</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 DeepL API Key</source>
+        <translation>⚠️ Enter your DeepL API Key in Settings</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 OpenAI API Key</source>
+        <translation>⚠️ Enter your OpenAI API Key in Settings</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Claude API Key</source>
+        <translation>⚠️ Enter your Claude API Key in Settings</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入相容 API Key</source>
+        <translation>⚠️ Enter your compatible API Key in Settings</translation>
+    </message>
+    <message>
+        <source>❌ 翻譯失敗：%@</source>
+        <translation>❌ Translation failed: %@</translation>
+    </message>
+    <message>
+        <source>服務沒有回傳有效譯文，請檢查金鑰、模型與網路設定</source>
+        <translation>The service returned no usable translation. Check the key, the model and the network settings</translation>
+    </message>
+    <message>
+        <source>原文</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>停止輸入後自動翻譯</source>
+        <translation>Translates when you stop typing</translation>
+    </message>
+    <message>
+        <source>輸入或貼上要翻譯的文字</source>
+        <translation>Type or paste text to translate</translation>
+    </message>
+    <message>
+        <source>翻譯原文</source>
+        <translation>Text to translate</translation>
+    </message>
+    <message>
+        <source>翻譯</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>翻譯中</source>
+        <translation>Translating</translation>
+    </message>
+    <message>
+        <source>已複製</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>翻譯結果會顯示在這裡</source>
+        <translation>The translation appears here</translation>
+    </message>
+    <message>
+        <source>雙擊翻譯</source>
+        <translation>Double-click to translate</translation>
+    </message>
+    <message>
+        <source>單擊翻譯</source>
+        <translation>Click to translate</translation>
+    </message>
+    <message>
+        <source>%@・拖曳移動</source>
+        <translation>%@ · Drag to move</translation>
+    </message>
+    <message>
+        <source>移動或縮放後自動翻譯・%@</source>
+        <translation>Translates after you move or resize · %@</translation>
+    </message>
+    <message>
+        <source>雙擊玻璃板即可翻譯</source>
+        <translation>Double-click the glass panel to translate</translation>
+    </message>
+    <message>
+        <source>單擊玻璃板即可翻譯</source>
+        <translation>Click the glass panel to translate</translation>
+    </message>
+    <message>
+        <source>框選翻譯</source>
+        <translation>On-Demand Translation</translation>
+    </message>
+    <message>
+        <source>自動辨識</source>
+        <translation>Automatic Recognition</translation>
+    </message>
+    <message>
+        <source>手動輸入</source>
+        <translation>Manual Input</translation>
+    </message>
 </context>
 </TS>

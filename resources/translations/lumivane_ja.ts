@@ -347,5 +347,113 @@
         <source>刪除此筆翻譯</source>
         <translation>この翻訳を削除</translation>
     </message>
+    <message>
+        <source>⚠️ 請至設定填入 Gemini API Key</source>
+        <translation>⚠️ 設定で Gemini API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>⚠️ 裝置上翻譯需安裝 Apertium</source>
+        <translation>⚠️ デバイス上の翻訳には Apertium のインストールが必要です</translation>
+    </message>
+    <message>
+        <source>⚠️ Apertium 翻譯失敗</source>
+        <translation>⚠️ Apertium の翻訳に失敗しました</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Microsoft Azure API Key</source>
+        <translation>⚠️ 設定で Microsoft Azure API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 DeepL API Key</source>
+        <translation>⚠️ 設定で DeepL API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 OpenAI API Key</source>
+        <translation>⚠️ 設定で OpenAI API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Claude API Key</source>
+        <translation>⚠️ 設定で Claude API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入相容 API Key</source>
+        <translation>⚠️ 設定で互換 API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>❌ 翻譯失敗：%@</source>
+        <translation>❌ 翻訳に失敗しました：%@</translation>
+    </message>
+    <message>
+        <source>服務沒有回傳有效譯文，請檢查金鑰、模型與網路設定</source>
+        <translation>サービスから有効な翻訳が返されませんでした。キー、モデル、ネットワーク設定を確認してください</translation>
+    </message>
+    <message>
+        <source>原文</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>停止輸入後自動翻譯</source>
+        <translation>入力を止めると自動で翻訳</translation>
+    </message>
+    <message>
+        <source>輸入或貼上要翻譯的文字</source>
+        <translation>翻訳するテキストを入力または貼り付け</translation>
+    </message>
+    <message>
+        <source>翻譯原文</source>
+        <translation>翻訳する原文</translation>
+    </message>
+    <message>
+        <source>翻譯</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>翻譯中</source>
+        <translation>翻訳中</translation>
+    </message>
+    <message>
+        <source>已複製</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>翻譯結果會顯示在這裡</source>
+        <translation>翻訳結果はここに表示されます</translation>
+    </message>
+    <message>
+        <source>雙擊翻譯</source>
+        <translation>ダブルクリックで翻訳</translation>
+    </message>
+    <message>
+        <source>單擊翻譯</source>
+        <translation>クリックで翻訳</translation>
+    </message>
+    <message>
+        <source>%@・拖曳移動</source>
+        <translation>%@・ドラッグで移動</translation>
+    </message>
+    <message>
+        <source>移動或縮放後自動翻譯・%@</source>
+        <translation>移動・サイズ変更後に自動翻訳・%@</translation>
+    </message>
+    <message>
+        <source>雙擊玻璃板即可翻譯</source>
+        <translation>ガラスパネルをダブルクリックで翻訳</translation>
+    </message>
+    <message>
+        <source>單擊玻璃板即可翻譯</source>
+        <translation>ガラスパネルをクリックで翻訳</translation>
+    </message>
+    <message>
+        <source>框選翻譯</source>
+        <translation>範囲指定翻訳</translation>
+    </message>
+    <message>
+        <source>自動辨識</source>
+        <translation>自動認識</translation>
+    </message>
+    <message>
+        <source>手動輸入</source>
+        <translation>手動入力</translation>
+    </message>
 </context>
 </TS>

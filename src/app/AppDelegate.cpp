@@ -131,10 +131,12 @@ void AppDelegate::createPanel()
         if (weakSelf)
             weakSelf->captureAndTranslate();
     };
-    connect(m_glassView, &GlassView::inputModeChanged, this, [this](bool inputMode) {
-        if (inputMode)
-            cancelAutoTranslate();
-    });
+    m_glassView->onManualTextSubmit
+        = [weakSelf](const QString &text, std::function<void(const QString &)> completion) {
+              if (weakSelf)
+                  weakSelf->handleManualTextSubmit(text, std::move(completion));
+          };
+    connect(m_glassView, &GlassView::inputModeChanged, this, &AppDelegate::inputModeDidChange);
     m_window->setContentView(m_glassView);
     // On-device translation places its hidden per-language hosts in the glass view.
     AppleTranslationBridge::shared().setParentView(m_glassView);
@@ -181,6 +183,24 @@ void AppDelegate::autoTranslateTimerFired()
 void AppDelegate::cancelAutoTranslate()
 {
     m_debounceTimer.stop();
+}
+
+// The typed-input pane owns the panel: a pending automatic capture is dropped, and whatever a
+// capture still running brings back is too, so no overlay or card lands on the pane.
+void AppDelegate::inputModeDidChange(bool isInputMode)
+{
+    if (!isInputMode)
+        return;
+    cancelAutoTranslate();
+    ++m_captureGeneration;
+    if (m_glassView)
+        m_glassView->setProcessing(false);
+}
+
+void AppDelegate::handleManualTextSubmit(const QString &text,
+                                         std::function<void(const QString &result)> completion)
+{
+    TranslationManager::shared().translateText(text, std::move(completion));
 }
 
 void AppDelegate::captureAndTranslate()

@@ -60,6 +60,10 @@ public:
     void hideWindow();
     // Follows a change of the interface language in the windows the delegate looks after.
     void appLanguageDidChange();
+    // The glass view's typed-input callback: the text and the completion go to the translation
+    // manager's single-text translation unchanged.
+    void handleManualTextSubmit(const QString &text,
+                                std::function<void(const QString &result)> completion);
 
     bool isAutoTranslatePending() const { return m_debounceTimer.isActive(); }
     // Tests shorten the 0.8-second wait.
@@ -81,6 +85,7 @@ private:
     void createPanel();
     void applyShowInDock();
     void cancelAutoTranslate();
+    void inputModeDidChange(bool isInputMode);
 
     enum class ErrorCardAction { retry, openSettings };
     using CaptureOutcome = std::variant<QImage, AppError>;

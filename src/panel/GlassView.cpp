@@ -3,6 +3,7 @@
 #include "history/HistoryWindowController.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/ErrorCardView.h"
+#include "panel/ManualInputViewModel.h"
 #include "panel/NeonBorderView.h"
 #include "panel/TranslationOverlayView.h"
 #include "panel/TransparentWindow.h"
@@ -39,6 +40,7 @@ double storedGlassOpacity()
 GlassView::GlassView(QWidget *parent)
     : QWidget(parent)
     , m_targetLanguageCode(Settings::targetLanguageCode(UserDefaults::standard()))
+    , m_manualInputVM(new ManualInputViewModel(this))
 {
     setupView();
     watchPanelWindow();
@@ -62,6 +64,7 @@ void GlassView::setupView()
                                              [this](const QVariant &) { updateGlassOpacity(); });
     connect(&AccessibilityOptions::shared(), &AccessibilityOptions::displayOptionsChanged, this,
             &GlassView::accessibilityDisplayOptionsChanged);
+    observeNotifications();
 
     m_visualEffect->lower();
     applyAccessibilityAppearance();
@@ -70,6 +73,7 @@ void GlassView::setupView()
     m_neonBorderView->setGeometry(rect());
 
     setupControlCapsule();
+    showInitialHint();
 }
 
 void GlassView::setupControlCapsule()
@@ -86,6 +90,22 @@ void GlassView::setupControlCapsule()
     capsule->onTranslateTapped = [weakSelf] {
         if (weakSelf)
             weakSelf->translateTapped();
+    };
+    capsule->onTriggerModeTapped = [weakSelf] {
+        if (weakSelf)
+            weakSelf->triggerModeTapped();
+    };
+    capsule->onKeyboardTapped = [weakSelf] {
+        if (weakSelf)
+            weakSelf->toggleInputMode();
+    };
+    capsule->onCopyTapped = [weakSelf] {
+        if (weakSelf)
+            weakSelf->m_manualInputVM->copyTranslation();
+    };
+    capsule->onTargetLanguageSelected = [weakSelf](const QString &code) {
+        if (weakSelf)
+            weakSelf->selectTargetLanguage(code);
     };
     capsule->onSettingsTapped = [weakSelf] {
         if (weakSelf && weakSelf->onSettingsTapped)
@@ -175,12 +195,12 @@ QList<QRectF> GlassView::windowControlExclusionRects(double margin) const
     return {grown};
 }
 
-void GlassView::dismissInitialHint() { }
-
 void GlassView::translateTapped()
 {
     dismissInitialHint();
-    if (onTranslateTapped)
+    if (m_isInputMode)
+        m_manualInputVM->translateNow();
+    else if (onTranslateTapped)
         onTranslateTapped();
 }
 
