@@ -117,10 +117,15 @@ void TranslationManager::translateBlocks(const TextBlocks &blocks, BlocksComplet
     (m_runner.*route.task)(blocks, key, target, std::move(completion));
 }
 
+bool TranslationManager::isOnDeviceInstalled() const
+{
+    return m_runner.onDevice && m_runner.onDeviceInstalled && m_runner.onDeviceInstalled();
+}
+
 void TranslationManager::translateOnDevice(const TextBlocks &blocks, const QString &target,
                                            BlocksCompletion completion) const
 {
-    if (!m_runner.onDevice || !m_runner.onDeviceInstalled || !m_runner.onDeviceInstalled()) {
+    if (!isOnDeviceInstalled()) {
         completion(std::nullopt,
                    lookedUpError(onDeviceDomain, QStringLiteral("裝置上翻譯需安裝 Apertium")));
         return;

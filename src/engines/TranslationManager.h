@@ -64,6 +64,8 @@ public:
 private:
     TranslationManager();
 
+    // The on-device engine is there: wired, and its translator installed.
+    bool isOnDeviceInstalled() const;
     void translateOnDevice(const TextBlocks &blocks, const QString &target,
                            BlocksCompletion completion) const;
     void translateTextOnDevice(const QString &text, const QString &target,

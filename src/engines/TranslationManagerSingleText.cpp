@@ -6,6 +6,8 @@
 #include "engines/RemoteConsent.h"
 #include "engines/SingleResultText.h"
 #include "engines/TranslationManager.h"
+
+#include "engines/AppleTranslationBridge.h"
 #include "history/HistoryManager.h"
 #include "localization/LocalizedString.h"
 #include "settings/SettingsKeys.h"
@@ -205,20 +207,26 @@ void TranslationManager::translateTextRemotely(TranslationEngine engine, const Q
          });
 }
 
-// The on-device engine: while this machine has none, the same placeholder as for captures.
+// The on-device engine; a text it cannot translate names the missing language pair.
 void TranslationManager::translateTextOnDevice(const QString &text, const QString &target,
                                                TextCompletion deliver) const
 {
-    if (!m_runner.onDevice) {
+    if (!isOnDeviceInstalled()) {
         deliver(localizedString(QStringLiteral("⚠️ 裝置上翻譯需安裝 Apertium")));
         return;
     }
-    m_runner.onDevice({text}, target, [deliver](std::optional<QStringList> results) {
-        deliverLater(deliver,
-                     results && !results->isEmpty()
-                         ? results->first()
-                         : localizedString(QStringLiteral("⚠️ Apertium 翻譯失敗")));
-    });
+    m_runner.onDevice(
+        {text}, target, [deliver](std::optional<QStringList> results, QStringList missingPairs) {
+            if (results && !results->isEmpty())
+                deliverLater(deliver, results->first());
+            else if (missingPairs.isEmpty())
+                deliverLater(deliver,
+                             localizedString(QStringLiteral("⚠️ Apertium 翻譯失敗")));
+            else
+                deliverLater(deliver,
+                             QStringLiteral("⚠️ ")
+                                 + AppleTranslationBridge::failureDescription(missingPairs));
+        });
 }
 
 void TranslationManager::deliverSingleResult(const QString &result, const UserDefaults &defaults,

@@ -1,4 +1,5 @@
 #include "engines/APIKeys.h"
+#include "engines/AppleTranslationBridge.h"
 #include "engines/RemoteConsent.h"
 #include "engines/TranslationManager.h"
 #include "history/HistoryManager.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <QWidget>
 
 using Request = LoopbackHttpServer::Request;
 using Response = LoopbackHttpServer::Response;
@@ -316,9 +318,6 @@ private slots:
         QTest::newRow("no compatible key")
             << 7 << true << false << 200 << ""
             << "⚠️ 請至設定填入相容 API Key" << true << true << false;
-        QTest::newRow("on-device engine missing: copied, not recorded")
-            << 0 << false << false << 200 << ""
-            << "⚠️ 裝置上翻譯需安裝 Apertium" << true << true << false;
         QTest::newRow("empty answer: nothing copied or recorded")
             << 5 << true << true << 200 << "  \n"
             << "" << false << false << false;
@@ -371,6 +370,44 @@ private slots:
         QCOMPARE(historyEntries(), recorded ? QStringList {"hello → " + result} : QStringList {});
         if (beforeReturn)
             QCOMPARE(m_services->server().requestCount(), 0);
+    }
+
+    // The on-device engine is the real Apertium: a pair it has translates and is recorded; a
+    // missing pair becomes a warning that names it.
+    void onDeviceEngine_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("installed pair") << "es"
+                                        << "La casa es muy grande y el jardín es bello." << true;
+        QTest::newRow("missing pair") << "zh-Hant"
+                                      << "⚠️ 裝置上沒有 en → zh-Hant 的 Apertium "
+                                         "語言對，可在設定中改選遠端翻譯引擎。"
+                                      << false;
+    }
+    void onDeviceEngine()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, result);
+        QFETCH(bool, recorded);
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.set(SettingsKeys::translationEngine, 0);
+        defaults.set(SettingsKeys::targetLanguageCode, target);
+        defaults.set(SettingsKeys::autoCopy, true);
+        const QString text = QStringLiteral("The house is very big and the garden is beautiful.");
+        // At launch the glass view hosts the on-device sessions.
+        QWidget host;
+        AppleTranslationBridge::shared().setParentView(&host);
+
+        const auto delivery = translate(text);
+        QVERIFY(QTest::qWaitFor([&] { return delivery->calls > 0; }, 15000));
+        QCOMPARE(delivery->calls, 1);
+        QCOMPARE(delivery->result, result);
+        QCOMPARE(QGuiApplication::clipboard()->text(), result);
+        QTest::qWait(50);
+        QCOMPARE(historyEntries(), recorded ? QStringList {text + " → " + result} : QStringList {});
+        AppleTranslationBridge::shared().setParentView(nullptr);
     }
 
     // A service's error message may quote the address or the key it was sent: neither reaches
