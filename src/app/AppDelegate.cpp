@@ -15,7 +15,9 @@
 #include "platform/ScreenGrabber.h"
 #include "platform/UserHome.h"
 #include "platform/WindowManagerHints.h"
+#include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
+#include "settings/SettingsView.h"
 #include "settings/UserDefaults.h"
 
 #include <QClipboard>
@@ -86,6 +88,9 @@ void AppDelegate::applicationDidFinishLaunching()
 
     checkScreenRecordingPermission();
 
+    NotificationCenter::shared().addObserver(Notifications::appLanguageDidChange, this,
+                                             [this](const QVariant &) { appLanguageDidChange(); });
+
     // Through a lambda, so the history store is created (and its file read) at the first
     // translation, not at launch.
     connect(this, &AppDelegate::translationRecorded, this,
@@ -116,6 +121,10 @@ void AppDelegate::createPanel()
 
     m_glassView = new GlassView;
     QPointer<AppDelegate> weakSelf(this);
+    m_glassView->onSettingsTapped = [weakSelf] {
+        if (weakSelf)
+            weakSelf->openSettings();
+    };
     m_glassView->onTranslateTapped = [weakSelf] {
         if (weakSelf)
             weakSelf->captureAndTranslate();
@@ -449,4 +458,35 @@ void AppDelegate::setDebounceDelayForTesting(int milliseconds)
 void AppDelegate::setRecognizerForTesting(RecognizeFunction recognize)
 {
     m_recognize = std::move(recognize);
+}
+
+void AppDelegate::openSettings()
+{
+    if (!m_settingsController) {
+        m_settingsController = new SettingsWindowController(this);
+        SettingsView *view = m_settingsController->view();
+        QPointer<GlassView> glass = m_glassView;
+        view->refreshGlassPanelControlsOnMain = [glass] {
+            if (glass)
+                glass->refreshControlCapsule();
+        };
+        view->dockIconVisibilityChanged = [this] { applyShowInDock(); };
+        view->programVersion = [] {
+            const BuildInformation build = BuildInformation::current();
+            return ProgramVersion {build.version, build.build};
+        };
+    }
+    showWindowController(m_settingsController);
+}
+
+void AppDelegate::showWindowController(SettingsWindowController *controller)
+{
+    if (controller)
+        controller->showWindow();
+}
+
+void AppDelegate::appLanguageDidChange()
+{
+    if (m_settingsController)
+        m_settingsController->retitle();
 }

@@ -6,6 +6,7 @@
 #include "panel/GlassView.h"
 #include "panel/TransparentWindow.h"
 #include "recognition/TextRecognizer.h"
+#include "settings/SettingsWindowController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -58,6 +59,9 @@ public:
     void layoutTranslationOverlays(const TextBlocks &blocks, const QStringList &translations,
                                    double width, double height);
     void hideWindow();
+    // Shows the settings window, made on the first call and kept for the rest of the run.
+    void openSettings();
+    void appLanguageDidChange();
 
     bool isAutoTranslatePending() const { return m_debounceTimer.isActive(); }
     // Tests shorten the 0.8-second wait.
@@ -77,6 +81,7 @@ signals:
 
 private:
     void createPanel();
+    void showWindowController(SettingsWindowController *controller);
     void applyShowInDock();
     void cancelAutoTranslate();
 
@@ -104,6 +109,7 @@ private:
     // waits for it to end.
     bool m_isGrabbing = false;
     std::optional<CaptureRequest> m_deferredCapture;
+    QPointer<SettingsWindowController> m_settingsController;
     QString m_bundleIdentifier;
     QString m_homeFolder;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class HotkeyButton;
+class SettingsView;
+
+// The hot-key tab: the recorder of the show / hide hot key and the fixed translate hot key.
+class HotkeysTab : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HotkeysTab(SettingsView &view);
+
+    // Stores a recorded hot key and asks for it to be registered again.
+    static void storeHotkey(quint32 modifiers, quint16 keyCode, const QString &displayText);
+    // The stored hot key's text; "⌥T" while none is stored.
+    static QString storedHotkeyText();
+
+private:
+    HotkeyButton *m_recorder = nullptr;
+};
