@@ -123,6 +123,10 @@ bool HotkeyButton::handleRecordingKey(QKeyEvent *event)
         || key == Qt::Key_Super_L || key == Qt::Key_Super_R || key == Qt::Key_AltGr)
         return true;
     const std::optional<int> code = VirtualKeyTable::macCodeForQtKey(key);
+    if (code == escapeKeyCode && onHotkeyCleared) {
+        stopRecording(onHotkeyCleared());
+        return true;
+    }
     if (code == returnKeyCode || code == escapeKeyCode) {
         endRecording();
         return true;

@@ -8,7 +8,8 @@
 class QKeyEvent;
 
 // The recorder of the show / hide hot key: a click starts recording, the next key combination
-// becomes the hot key, Return or Escape (or leaving the button) ends recording unchanged.
+// becomes the hot key, Escape clears it back to the default, and Return (or leaving the button)
+// ends recording unchanged.
 class HotkeyButton : public QPushButton
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
     // Told about each recorded combination: modifier flags, virtual key code, display text.
     std::function<void(quint32 modifiers, quint16 keyCode, const QString &displayText)>
         onHotkeyChanged;
+    // Told when Escape clears the hot key back to the default; returns the new resting title.
+    std::function<QString()> onHotkeyCleared;
 
     bool isRecording() const { return m_isRecording; }
     QString defaultTitle() const { return m_defaultTitle; }

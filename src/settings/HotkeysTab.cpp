@@ -26,6 +26,15 @@ void HotkeysTab::storeHotkey(quint32 modifiers, quint16 keyCode, const QString &
     NotificationCenter::shared().post(Notifications::updateGlobalHotkey);
 }
 
+void HotkeysTab::clearHotkey()
+{
+    UserDefaults &store = UserDefaults::standard();
+    store.remove(SettingsKeys::hotkeyModifiers);
+    store.remove(SettingsKeys::hotkeyCode);
+    store.remove(SettingsKeys::hotkeyString);
+    NotificationCenter::shared().post(Notifications::updateGlobalHotkey);
+}
+
 QString HotkeysTab::storedHotkeyText()
 {
     const QVariant stored = UserDefaults::standard().object(SettingsKeys::hotkeyString);
@@ -46,6 +55,11 @@ HotkeysTab::HotkeysTab(SettingsView &view)
     // combination shows the hot key that is still in force.
     m_recorder->stopRecording(storedHotkeyText());
     m_recorder->onHotkeyChanged = &HotkeysTab::storeHotkey;
+    // The footer promises that Escape clears the hot key.
+    m_recorder->onHotkeyCleared = [] {
+        clearHotkey();
+        return storedHotkeyText();
+    };
     section->addLabeledRow(QStringLiteral("顯示 / 隱藏翻譯視窗："), m_recorder);
     view.addRefresh([this] {
         if (m_recorder->isRecording())

@@ -14,6 +14,9 @@ public:
 
     // Stores a recorded hot key and asks for it to be registered again.
     static void storeHotkey(quint32 modifiers, quint16 keyCode, const QString &displayText);
+    // Removes the stored hot key, so the default ⌥T is in force again, and asks for it to be
+    // registered again.
+    static void clearHotkey();
     // The stored hot key's text; "⌥T" while none is stored.
     static QString storedHotkeyText();
 

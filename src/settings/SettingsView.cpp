@@ -99,18 +99,13 @@ QVariant SettingsView::shown(const QString &key) const
 
 void SettingsView::changeSetting(const QString &key, const QVariant &value)
 {
-    const QVariant before = shown(key);
     store().set(key, value);
-    if (shown(key) != before) {
-        if (const auto handler = m_changeHandlers.value(key))
-            handler();
-    }
     refresh();
 }
 
 void SettingsView::onSettingChanged(const QString &key, std::function<void()> handler)
 {
-    m_changeHandlers.insert(key, std::move(handler));
+    m_changeHandlers.push_back({key, shown(key), std::move(handler)});
 }
 
 void SettingsView::addRefresh(std::function<void()> refresh)
@@ -120,13 +115,32 @@ void SettingsView::addRefresh(std::function<void()> refresh)
 
 void SettingsView::refresh()
 {
-    // A refresh never writes, but a control it updates may post; one pass is enough.
-    if (m_isRefreshing)
+    // A handler that changes another setting asks for one more pass instead of nesting.
+    if (m_isRefreshing) {
+        m_refreshAgain = true;
         return;
+    }
     m_isRefreshing = true;
-    for (const auto &update : m_refreshes)
-        update();
+    do {
+        m_refreshAgain = false;
+        runChangeHandlers();
+        for (const auto &update : m_refreshes)
+            update();
+    } while (m_refreshAgain);
     m_isRefreshing = false;
+}
+
+void SettingsView::runChangeHandlers()
+{
+    // A handler runs whenever its setting's shown value changed since the last pass, whoever
+    // changed it, and never for the value the form started with.
+    for (ChangeHandler &entry : m_changeHandlers) {
+        const QVariant now = shown(entry.key);
+        if (now == entry.lastShown)
+            continue;
+        entry.lastShown = now;
+        entry.handler();
+    }
 }
 
 void SettingsView::retranslate()

@@ -3,7 +3,6 @@
 #include "settings/ConnectionTest.h"
 #include "settings/LocalizedTexts.h"
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -51,8 +50,8 @@ public:
     bool shownBoolean(const QString &key) const { return shown(key).toBool(); }
     double shownDouble(const QString &key) const { return shown(key).toDouble(); }
 
-    // The user changed a control: stores the value and, when what the form shows changed,
-    // runs the setting's change handler; then every control shows the store again.
+    // The user changed a control: stores the value, runs the change handler of every setting
+    // whose shown value changed, and shows the store again in every control.
     void changeSetting(const QString &key, const QVariant &value);
     void onSettingChanged(const QString &key, std::function<void()> handler);
     // Registers a control's refresh from the store and the view state.
@@ -86,12 +85,19 @@ protected:
 
 private:
     void retranslate();
+    void runChangeHandlers();
     void handleConnectionTestResult(int generation, const ConnectionTestOutcome &outcome);
 
     LocalizedTexts m_texts;
     QTabWidget *m_tabs = nullptr;
     APIKeyFields *m_apiKeys = nullptr;
-    QHash<QString, std::function<void()>> m_changeHandlers;
+    struct ChangeHandler
+    {
+        QString key;
+        QVariant lastShown;
+        std::function<void()> handler;
+    };
+    std::vector<ChangeHandler> m_changeHandlers;
     std::vector<std::function<void()>> m_refreshes;
     bool m_consentGranted = false;
     bool m_isTestingConnection = false;
@@ -99,4 +105,5 @@ private:
     bool m_connectionTestSucceeded = false;
     int m_testGeneration = 0;
     bool m_isRefreshing = false;
+    bool m_refreshAgain = false;
 };

@@ -1,5 +1,8 @@
+#include "localization/LocalizationManager.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsView.h"
 #include "settings/SettingsWindowController.h"
+#include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QTabWidget>
@@ -7,7 +10,7 @@
 
 #include <memory>
 
-// Every tab of the settings window as a user first sees it, saved for a person to look at.
+// Every tab of the settings window as a user sees it, saved for a person to look at.
 class TestSettingsScreenshots : public QObject
 {
     Q_OBJECT
@@ -25,24 +28,39 @@ private slots:
     void everyTabIsShown_data()
     {
         QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("engine");
         QTest::addColumn<QString>("name");
-        QTest::newRow("general") << 0 << "general";
-        QTest::newRow("translation") << 1 << "translation";
-        QTest::newRow("appearance") << 2 << "appearance";
-        QTest::newRow("hotkeys") << 3 << "hotkeys";
-        QTest::newRow("about") << 4 << "about";
+        for (const QString &language : {QStringLiteral("zh-Hant"), QStringLiteral("en")}) {
+            const auto row = [&](int tab, int engine, const QString &name) {
+                const QString file = name + QLatin1Char('-') + language;
+                QTest::newRow(qPrintable(file)) << tab << language << engine << file;
+            };
+            row(0, 0, QStringLiteral("general"));
+            row(1, 0, QStringLiteral("translation-ondevice"));
+            row(1, 7, QStringLiteral("translation-compatible"));
+            row(2, 0, QStringLiteral("appearance"));
+            row(3, 0, QStringLiteral("hotkeys"));
+            row(4, 0, QStringLiteral("about"));
+        }
     }
     void everyTabIsShown()
     {
         QFETCH(int, tab);
+        QFETCH(QString, language);
+        QFETCH(int, engine);
         QFETCH(QString, name);
+        TestEnvironment::clearSettings();
+        LocalizationManager::shared().setLanguage(language);
+        if (engine != 0)
+            UserDefaults::standard().set(SettingsKeys::translationEngine, engine);
         SettingsWindowController &controller = *m_controller;
         controller.showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        controller.view()->refresh();
         controller.view()->tabs()->setCurrentIndex(tab);
         QTest::qWait(150);
         const QImage shot = controller.window()->grab().toImage();
-        QVERIFY(!shot.isNull());
         QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(520, 440));
         QVERIFY(shot.save(TestEnvironment::artifactsDir()
                           + QStringLiteral("/settings-%1.png").arg(name)));
