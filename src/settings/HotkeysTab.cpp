@@ -41,6 +41,19 @@ QString HotkeysTab::storedHotkeyText()
     return stored.isValid() ? stored.toString() : QStringLiteral("⌥T");
 }
 
+void HotkeysTab::connectToSettings(HotkeyButton *recorder)
+{
+    // The resting title starts as the stored hot key, so ending a recording without a new
+    // combination shows the hot key that is still in force.
+    recorder->stopRecording(storedHotkeyText());
+    recorder->onHotkeyChanged = &HotkeysTab::storeHotkey;
+    // The footer promises that Escape clears the hot key.
+    recorder->onHotkeyCleared = [] {
+        clearHotkey();
+        return storedHotkeyText();
+    };
+}
+
 HotkeysTab::HotkeysTab(SettingsView &view)
 {
     auto *layout = new QVBoxLayout(this);
@@ -51,15 +64,7 @@ HotkeysTab::HotkeysTab(SettingsView &view)
     m_recorder = new HotkeyButton;
     m_recorder->setObjectName(QStringLiteral("hotkeyRecorder"));
     m_recorder->setFixedSize(recorderWidth, recorderHeight);
-    // The resting title starts as the stored hot key, so ending a recording without a new
-    // combination shows the hot key that is still in force.
-    m_recorder->stopRecording(storedHotkeyText());
-    m_recorder->onHotkeyChanged = &HotkeysTab::storeHotkey;
-    // The footer promises that Escape clears the hot key.
-    m_recorder->onHotkeyCleared = [] {
-        clearHotkey();
-        return storedHotkeyText();
-    };
+    connectToSettings(m_recorder);
     section->addLabeledRow(QStringLiteral("顯示 / 隱藏翻譯視窗："), m_recorder);
     view.addRefresh([this] {
         if (m_recorder->isRecording())

@@ -12,6 +12,8 @@ class HotkeysTab : public QWidget
 public:
     explicit HotkeysTab(SettingsView &view);
 
+    // Makes the recorder store what it records (and clear on Escape) in the settings.
+    static void connectToSettings(HotkeyButton *recorder);
     // Stores a recorded hot key and asks for it to be registered again.
     static void storeHotkey(quint32 modifiers, quint16 keyCode, const QString &displayText);
     // Removes the stored hot key, so the default ⌥T is in force again, and asks for it to be

@@ -1,5 +1,6 @@
 #include "engines/APIKeys.h"
 #include "localization/LocalizationManager.h"
+#include "localization/LocalizedString.h"
 #include "platform/AutostartEntry.h"
 #include "platform/KeychainStore.h"
 #include "settings/APIKeyFields.h"
@@ -517,6 +518,20 @@ private slots:
         QVERIFY(toggle->isChecked());
         QTRY_VERIFY(!toggle->isChecked());
         QVERIFY(!AutostartEntry::isEnabled());
+    }
+
+    void aRefreshWhileRecordingKeepsThePrompt()
+    {
+        SettingsView &view = openForm();
+        view.tabs()->setCurrentIndex(3);
+        auto *recorder = control<QPushButton>(QStringLiteral("hotkeyRecorder"));
+        QTest::mouseClick(recorder, Qt::LeftButton);
+        const QString promptKey = QStringLiteral("請按下組合鍵... (按 ESC 取消)");
+        QCOMPARE(recorder->text(), localizedString(promptKey));
+        view.refresh();
+        LocalizationManager::shared().setLanguage(QStringLiteral("ko"));
+        QCOMPARE(recorder->text(), localizedString(promptKey));
+        QVERIFY(recorder->text() != promptKey);
     }
 
     void windowIsMadeOnceAndRetitled()
