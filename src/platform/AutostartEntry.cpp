@@ -17,7 +17,7 @@ bool AutostartEntry::isEnabled()
     return QFileInfo(filePath()).isFile();
 }
 
-QString AutostartEntry::execArgument(const QString &programPath)
+QString AutostartEntry::execCommand(const QString &programPath)
 {
     // Inside a quoted argument ", `, $ and \ take a backslash; the value itself is a string
     // of the format, where a backslash is written twice; % introduces field codes.
@@ -34,7 +34,10 @@ QString AutostartEntry::execArgument(const QString &programPath)
         else
             quoted += c;
     }
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    const QString argument = QLatin1Char('"') + quoted + QLatin1Char('"');
+    // GLib looks the program up before it turns %% back into %, so a path with a percent sign
+    // is handed to env, which GLib does find.
+    return programPath.contains(QLatin1Char('%')) ? QStringLiteral("env ") + argument : argument;
 }
 
 QString AutostartEntry::desktopEntryText(const QString &programPath)
@@ -47,7 +50,7 @@ QString AutostartEntry::desktopEntryText(const QString &programPath)
                           "Icon=com.qorvel.lumivane\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(execArgument(programPath));
+        .arg(execCommand(programPath));
 }
 
 AutostartEntry::Result AutostartEntry::enable(const QString &programPath)

@@ -19,8 +19,8 @@ Result enable(const QString &programPath);
 // Removes the entry; succeeds also when there is none.
 Result disable();
 
-// The entry's text, and the program path as one argument of its Exec line: quoted, with the
+// The entry's text, and its Exec command: the program path as one quoted argument, with the
 // characters that the desktop-entry format reserves escaped, so any path runs as written.
 QString desktopEntryText(const QString &programPath);
-QString execArgument(const QString &programPath);
+QString execCommand(const QString &programPath);
 } // namespace AutostartEntry
