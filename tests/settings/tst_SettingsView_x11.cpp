@@ -4,6 +4,7 @@
 #include "platform/AutostartEntry.h"
 #include "platform/KeychainStore.h"
 #include "settings/APIKeyFields.h"
+#include "settings/AboutTab.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsView.h"
@@ -532,6 +533,42 @@ private slots:
         LocalizationManager::shared().setLanguage(QStringLiteral("ko"));
         QCOMPARE(recorder->text(), localizedString(promptKey));
         QVERIFY(recorder->text() != promptKey);
+    }
+
+    void aboutShowsTheVersionAndOnlyAValidMailLink_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("valid") << "support@qorvel.com"
+                               << "mailto:support@qorvel.com";
+        QTest::newRow("none configured") << ""
+                                         << "";
+        QTest::newRow("no domain dot") << "support@localhost"
+                                       << "";
+        QTest::newRow("extra recipients") << "a@b.com?cc=c@d.com"
+                                          << "";
+        QTest::newRow("header injection") << "a@b.com&body=x"
+                                          << "";
+        QTest::newRow("spaces") << "a b@c.com"
+                                << "";
+    }
+    void aboutShowsTheVersionAndOnlyAValidMailLink()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, link);
+        SettingsView &view = openForm();
+        view.programVersion = [] {
+            return ProgramVersion {QStringLiteral("1.2"), QStringLiteral("34")};
+        };
+        view.refresh();
+        QCOMPARE(control<QLabel>(QStringLiteral("versionLine"))->text(),
+                 QStringLiteral("1.2 (Build 34)"));
+        auto *about = m_controller->window()->findChild<AboutTab *>();
+        about->setSupportMailAddress(address);
+        QCOMPARE(AboutTab::mailLink(address), link);
+        QCOMPARE(isShown(QStringLiteral("mailLink")), !link.isEmpty());
+        if (!link.isEmpty())
+            QVERIFY(control<QLabel>(QStringLiteral("mailLink"))->text().contains(link));
     }
 
     void windowIsMadeOnceAndRetitled()
