@@ -79,9 +79,11 @@ SettingsView::SettingsView(QWidget *parent)
         refresh();
     });
     // Other parts of the program change settings too (the panel's capsule, the recorder); a
-    // post or the window coming back to the front shows the store again.
-    connect(&NotificationCenter::shared(), &NotificationCenter::posted, this,
-            [this] { refresh(); });
+    // post while the window is open, or the window coming back, shows the store again.
+    connect(&NotificationCenter::shared(), &NotificationCenter::posted, this, [this] {
+        if (isVisible())
+            refresh();
+    });
     refresh();
 }
 
