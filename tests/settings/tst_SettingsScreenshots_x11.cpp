@@ -5,6 +5,8 @@
 #include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -31,14 +33,17 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("engine");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("atEnd");
         for (const QString &language : {QStringLiteral("zh-Hant"), QStringLiteral("en")}) {
-            const auto row = [&](int tab, int engine, const QString &name) {
+            const auto row = [&](int tab, int engine, const QString &name, bool atEnd = false) {
                 const QString file = name + QLatin1Char('-') + language;
-                QTest::newRow(qPrintable(file)) << tab << language << engine << file;
+                QTest::newRow(qPrintable(file)) << tab << language << engine << file << atEnd;
             };
             row(0, 0, QStringLiteral("general"));
             row(1, 0, QStringLiteral("translation-ondevice"));
             row(1, 7, QStringLiteral("translation-compatible"));
+            row(1, 7, QStringLiteral("translation-compatible-end"), true);
+            row(1, 4, QStringLiteral("translation-deepl-end"), true);
             row(2, 0, QStringLiteral("appearance"));
             row(3, 0, QStringLiteral("hotkeys"));
             row(4, 0, QStringLiteral("about"));
@@ -50,6 +55,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, engine);
         QFETCH(QString, name);
+        QFETCH(bool, atEnd);
         TestEnvironment::clearSettings();
         LocalizationManager::shared().setLanguage(language);
         if (engine != 0)
@@ -59,6 +65,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
         controller.view()->refresh();
         controller.view()->tabs()->setCurrentIndex(tab);
+        auto *scroll = qobject_cast<QScrollArea *>(controller.view()->tabs()->currentWidget());
+        QVERIFY(scroll);
+        QTest::qWait(50);
+        scroll->verticalScrollBar()->setValue(atEnd ? scroll->verticalScrollBar()->maximum() : 0);
         QTest::qWait(150);
         const QImage shot = controller.window()->grab().toImage();
         QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(520, 440));
