@@ -21,7 +21,7 @@ bool isArrowKey(int key)
     return key >= Qt::Key_Left && key <= Qt::Key_Down;
 }
 
-// The key's own character, as on an unshifted key cap; function and arrow keys by their name.
+// The key's own character, as on an unshifted key cap; keys without one by a symbol or name.
 QString keyCharacter(int key)
 {
     switch (key) {
@@ -36,7 +36,7 @@ QString keyCharacter(int key)
     case Qt::Key_Tab:
         return QStringLiteral("⇥");
     case Qt::Key_Space:
-        return QStringLiteral("Space");
+        return QStringLiteral("␣");
     default:
         break;
     }
@@ -153,8 +153,14 @@ void HotkeyButton::mousePressEvent(QMouseEvent *event)
 
 void HotkeyButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!handleRecordingKey(event))
-        QPushButton::keyPressEvent(event);
+    if (handleRecordingKey(event))
+        return;
+    // Keyboard users start recording the way a click does.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        startRecording();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 bool HotkeyButton::event(QEvent *event)

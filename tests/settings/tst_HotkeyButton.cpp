@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("arrow keeps keypad and function flags")
             << int(Qt::Key_Left) << int(Qt::ControlModifier) << "⌃←" << qint64(0xA40000)
             << qint64(123);
-        QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << "⌃SPACE"
+        QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << "⌃␣"
                                << qint64(0x40000) << qint64(49);
     }
     void recordsACombination()
@@ -133,6 +133,17 @@ private slots:
         QCOMPARE(store.contains(SettingsKeys::hotkeyCode), !clears);
         QCOMPARE(store.contains(SettingsKeys::hotkeyModifiers), !clears);
         QCOMPARE(f.posts, clears ? 1 : 0);
+    }
+
+    void spaceOnTheFocusedButtonStartsRecording()
+    {
+        RecorderFixture f;
+        f.recorder->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.recorder, Qt::Key_Space);
+        QVERIFY(f.recorder->isRecording());
+        QTest::keyClick(f.recorder, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(UserDefaults::standard().string(SettingsKeys::hotkeyString),
+                 QStringLiteral("⌃␣"));
     }
 
     void combinationsNeverReachTheWindowsShortcuts()
