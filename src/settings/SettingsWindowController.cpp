@@ -1,5 +1,6 @@
 #include "settings/SettingsWindowController.h"
 
+#include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 #include "settings/APIKeyFields.h"
 #include "settings/SettingsView.h"
@@ -44,6 +45,8 @@ SettingsWindowController::SettingsWindowController(QObject *parent)
     layout->addWidget(m_view);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     window->onClose = [this] { m_view->apiKeys().flush(); };
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &SettingsWindowController::retitle);
 
     QRect screen(0, 0, 1440, 900);
     if (QScreen *primary = QGuiApplication::primaryScreen())

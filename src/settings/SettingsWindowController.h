@@ -20,7 +20,8 @@ public:
     QWidget *window() const { return m_window; }
     SettingsView *view() const { return m_view; }
     void showWindow();
-    // Gives the window its title in the current interface language.
+    // Gives the window its title in the current interface language; runs by itself whenever
+    // that language changes.
     void retitle();
 
 private:

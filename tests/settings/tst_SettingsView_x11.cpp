@@ -576,7 +576,6 @@ private slots:
         openForm();
         QCOMPARE(m_controller->window()->windowTitle(), QStringLiteral("Lumivane｜澄影通言 設定"));
         LocalizationManager::shared().setLanguage(QStringLiteral("en"));
-        m_controller->retitle();
         QVERIFY(m_controller->window()->windowTitle() != QStringLiteral("Lumivane｜澄影通言 設定"));
         QCOMPARE(m_controller->view()->tabs()->tabText(0), QStringLiteral("General"));
     }
