@@ -455,5 +455,317 @@
         <source>手動輸入</source>
         <translation>Manual Input</translation>
     </message>
+    <message>
+        <source>聯絡與社群</source>
+        <translation>Contact &amp; Community</translation>
+    </message>
+    <message>
+        <source>✉️ 寫信給開發團隊</source>
+        <translation>✉️ Write to the development team</translation>
+    </message>
+    <message>
+        <source>玻璃板樣式</source>
+        <translation>Glass Panel Style</translation>
+    </message>
+    <message>
+        <source>古典透白 (Classic White - 預設)</source>
+        <translation>Classic White (Default)</translation>
+    </message>
+    <message>
+        <source>淡雅水藍 (Subtle Blue)</source>
+        <translation>Subtle Blue</translation>
+    </message>
+    <message>
+        <source>柔和櫻粉 (Soft Pink)</source>
+        <translation>Soft Pink</translation>
+    </message>
+    <message>
+        <source>極簡無邊框 (No Border)</source>
+        <translation>No Border</translation>
+    </message>
+    <message>
+        <source>邊框發光顏色：</source>
+        <translation>Border glow color:</translation>
+    </message>
+    <message>
+        <source>玻璃透明度：%d%%</source>
+        <translation>Glass opacity: %d%%</translation>
+    </message>
+    <message>
+        <source>自動調整文字大小</source>
+        <translation>Adjust text size automatically</translation>
+    </message>
+    <message>
+        <source>自訂文字大小：%d pt</source>
+        <translation>Custom text size: %d pt</translation>
+    </message>
+    <message>
+        <source>可用性檢查</source>
+        <translation>Availability Check</translation>
+    </message>
+    <message>
+        <source>測試會送出一小段範例文字；雲端服務可能計入極少量 API 用量。</source>
+        <translation>The test sends a short sample text; cloud services may count a tiny amount of API usage.</translation>
+    </message>
+    <message>
+        <source>測試連線</source>
+        <translation>Test Connection</translation>
+    </message>
+    <message>
+        <source>模型名稱</source>
+        <translation>Model name</translation>
+    </message>
+    <message>
+        <source>Google 翻譯設定</source>
+        <translation>Google Translate Settings</translation>
+    </message>
+    <message>
+        <source>API Key 為選填，若留空則使用免費版（有流量與請求頻率限制）。</source>
+        <translation>The API key is optional; if left empty, the free version is used (with traffic and rate limits).</translation>
+    </message>
+    <message>
+        <source>Microsoft Azure 設定</source>
+        <translation>Microsoft Azure Settings</translation>
+    </message>
+    <message>
+        <source>Azure 翻譯必須填寫 API Key 與對應的地區。</source>
+        <translation>Azure translation requires an API key and its region.</translation>
+    </message>
+    <message>
+        <source>地區</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Gemini AI 設定</source>
+        <translation>Gemini AI Settings</translation>
+    </message>
+    <message>
+        <source>Gemini 翻譯必須填寫 API Key。</source>
+        <translation>Gemini translation requires an API key.</translation>
+    </message>
+    <message>
+        <source>DeepL 設定</source>
+        <translation>DeepL Settings</translation>
+    </message>
+    <message>
+        <source>DeepL Free 與 Pro 金鑰皆可使用，App 會自動選擇對應端點。</source>
+        <translation>Both DeepL Free and Pro keys work; the app picks the matching endpoint automatically.</translation>
+    </message>
+    <message>
+        <source>OpenAI 設定</source>
+        <translation>OpenAI Settings</translation>
+    </message>
+    <message>
+        <source>模型名稱可依你的 OpenAI 帳號權限調整。</source>
+        <translation>Adjust the model name to what your OpenAI account can use.</translation>
+    </message>
+    <message>
+        <source>Claude 設定</source>
+        <translation>Claude Settings</translation>
+    </message>
+    <message>
+        <source>模型名稱可依你的 Anthropic 帳號權限調整。</source>
+        <translation>Adjust the model name to what your Anthropic account can use.</translation>
+    </message>
+    <message>
+        <source>OpenAI 相容 API 設定</source>
+        <translation>OpenAI-Compatible API Settings</translation>
+    </message>
+    <message>
+        <source>可連接 OpenRouter、Ollama 或其他支援 Chat Completions 的服務；非本機網址必須使用 HTTPS。</source>
+        <translation>Connects to OpenRouter, Ollama or any other service that supports Chat Completions; addresses other than this machine must use HTTPS.</translation>
+    </message>
+    <message>
+        <source>Apertium 離線翻譯</source>
+        <translation>Apertium Offline Translation</translation>
+    </message>
+    <message>
+        <source>您目前選用 Apertium 離線引擎，支援無限量免費離線翻譯。</source>
+        <translation>You are using the Apertium offline engine: unlimited, free offline translation.</translation>
+    </message>
+    <message>
+        <source>✓ 將使用 Google 免費版（有流量與請求頻率限制）</source>
+        <translation>✓ The free Google version will be used (with traffic and rate limits)</translation>
+    </message>
+    <message>
+        <source>⚠️ API Key 為空，將無法進行翻譯！</source>
+        <translation>⚠️ The API key is empty: translation will not work!</translation>
+    </message>
+    <message>
+        <source>API Key 會安全存放於系統的 Secret Service 金鑰圈。</source>
+        <translation>API keys are stored securely in the system's Secret Service keyring.</translation>
+    </message>
+    <message>
+        <source>系統行為</source>
+        <translation>System Behavior</translation>
+    </message>
+    <message>
+        <source>跟隨系統</source>
+        <translation>Follow System</translation>
+    </message>
+    <message>
+        <source>介面語言</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>開機自動啟動</source>
+        <translation>Launch at login</translation>
+    </message>
+    <message>
+        <source>失去焦點時自動隱藏玻璃板</source>
+        <translation>Hide the glass panel when it loses focus</translation>
+    </message>
+    <message>
+        <source>翻譯完成後自動複製到剪貼簿</source>
+        <translation>Copy translations to the clipboard automatically</translation>
+    </message>
+    <message>
+        <source>在工作列顯示圖示</source>
+        <translation>Show an icon in the taskbar</translation>
+    </message>
+    <message>
+        <source>未設定</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>請按下組合鍵... (按 ESC 取消)</source>
+        <translation>Press a key combination… (Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>全域快捷鍵</source>
+        <translation>Global Hot Keys</translation>
+    </message>
+    <message>
+        <source>顯示 / 隱藏翻譯視窗：</source>
+        <translation>Show / hide the translation window:</translation>
+    </message>
+    <message>
+        <source>按住 Alt，再按主鍵盤上的 Return（↩）鍵</source>
+        <translation>Hold Alt and press Return (↩) on the main keyboard</translation>
+    </message>
+    <message>
+        <source>翻譯目前區域：</source>
+        <translation>Translate the current area:</translation>
+    </message>
+    <message>
+        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 ⌥T。欲清除請按 ESC。</source>
+        <translation>Once set, it shows or hides the translation panel from anywhere. The default is ⌥T; press Esc to clear it.</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>外觀</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>快捷鍵</source>
+        <translation>Hot Keys</translation>
+    </message>
+    <message>
+        <source>關於</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>連線成功：%@</source>
+        <translation>Connected: %@</translation>
+    </message>
+    <message>
+        <source>連線失敗：%@</source>
+        <translation>Connection failed: %@</translation>
+    </message>
+    <message>
+        <source>引擎與語系</source>
+        <translation>Engine &amp; Language</translation>
+    </message>
+    <message>
+        <source>Apertium 翻譯</source>
+        <translation>Apertium Translation</translation>
+    </message>
+    <message>
+        <source>Google 翻譯</source>
+        <translation>Google Translate</translation>
+    </message>
+    <message>
+        <source>Microsoft Azure 翻譯</source>
+        <translation>Microsoft Azure Translator</translation>
+    </message>
+    <message>
+        <source>OpenAI 相容 API</source>
+        <translation>OpenAI-Compatible API</translation>
+    </message>
+    <message>
+        <source>翻譯引擎</source>
+        <translation>Translation engine</translation>
+    </message>
+    <message>
+        <source>跟隨介面語言</source>
+        <translation>Follow the interface language</translation>
+    </message>
+    <message>
+        <source>目標語言</source>
+        <translation>Target language</translation>
+    </message>
+    <message>
+        <source>資料傳送與隱私</source>
+        <translation>Data Transfer &amp; Privacy</translation>
+    </message>
+    <message>
+        <source>閱讀隱私權政策</source>
+        <translation>Read the privacy policy</translation>
+    </message>
+    <message>
+        <source>辨識或輸入的文字會傳送至 %@ 以產生翻譯；內容的處理方式受該服務的隱私政策約束。Lumivane 沒有中繼伺服器，也不會將副本傳給開發者。</source>
+        <translation>Recognized or typed text is sent to %@ to be translated; how it is handled is governed by that service's privacy policy. Lumivane has no relay server and never sends a copy to its developers.</translation>
+    </message>
+    <message>
+        <source>允許將文字傳送至 %@</source>
+        <translation>Allow sending text to %@</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>自動辨識（移動或縮放後）</source>
+        <translation>Automatic (after moving or resizing)</translation>
+    </message>
+    <message>
+        <source>手動翻譯（點擊或快捷鍵）</source>
+        <translation>Manual (click or hot key)</translation>
+    </message>
+    <message>
+        <source>操作模式</source>
+        <translation>Trigger mode</translation>
+    </message>
+    <message>
+        <source>雙擊翻譯（建議）</source>
+        <translation>Double-click to translate (recommended)</translation>
+    </message>
+    <message>
+        <source>點擊玻璃板</source>
+        <translation>Clicking the glass panel</translation>
+    </message>
+    <message>
+        <source>自動模式會在移動或縮放後翻譯；手動模式移動只做對照，使用點擊、按鈕或快捷鍵才更新。</source>
+        <translation>Automatic mode translates after each move or resize; in manual mode moving only lines the panel up, and a click, the button or the hot key updates it.</translation>
+    </message>
+    <message>
+        <source>%@ (Build %@)</source>
+        <translation>%@ (Build %@)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>API Key</source>
+        <translation>API Key</translation>
+    </message>
+    <message>
+        <source>API Base URL</source>
+        <translation>API Base URL</translation>
+    </message>
 </context>
 </TS>

@@ -455,5 +455,317 @@
         <source>手動輸入</source>
         <translation>手動入力</translation>
     </message>
+    <message>
+        <source>聯絡與社群</source>
+        <translation>お問い合わせとコミュニティ</translation>
+    </message>
+    <message>
+        <source>✉️ 寫信給開發團隊</source>
+        <translation>✉️ 開発チームにメールする</translation>
+    </message>
+    <message>
+        <source>玻璃板樣式</source>
+        <translation>ガラスパネルのスタイル</translation>
+    </message>
+    <message>
+        <source>古典透白 (Classic White - 預設)</source>
+        <translation>クラシックホワイト（デフォルト）</translation>
+    </message>
+    <message>
+        <source>淡雅水藍 (Subtle Blue)</source>
+        <translation>サトルブルー</translation>
+    </message>
+    <message>
+        <source>柔和櫻粉 (Soft Pink)</source>
+        <translation>ソフトピンク</translation>
+    </message>
+    <message>
+        <source>極簡無邊框 (No Border)</source>
+        <translation>枠線なし</translation>
+    </message>
+    <message>
+        <source>邊框發光顏色：</source>
+        <translation>枠線の発光色：</translation>
+    </message>
+    <message>
+        <source>玻璃透明度：%d%%</source>
+        <translation>ガラスの不透明度：%d%%</translation>
+    </message>
+    <message>
+        <source>自動調整文字大小</source>
+        <translation>文字サイズを自動調整</translation>
+    </message>
+    <message>
+        <source>自訂文字大小：%d pt</source>
+        <translation>カスタム文字サイズ：%d pt</translation>
+    </message>
+    <message>
+        <source>可用性檢查</source>
+        <translation>接続確認</translation>
+    </message>
+    <message>
+        <source>測試會送出一小段範例文字；雲端服務可能計入極少量 API 用量。</source>
+        <translation>テストでは短いサンプル文を送信します。クラウドサービスではごくわずかな API 使用量が計上される場合があります。</translation>
+    </message>
+    <message>
+        <source>測試連線</source>
+        <translation>接続をテスト</translation>
+    </message>
+    <message>
+        <source>模型名稱</source>
+        <translation>モデル名</translation>
+    </message>
+    <message>
+        <source>Google 翻譯設定</source>
+        <translation>Google 翻訳の設定</translation>
+    </message>
+    <message>
+        <source>API Key 為選填，若留空則使用免費版（有流量與請求頻率限制）。</source>
+        <translation>API キーは任意です。空欄の場合は無料版を使用します（通信量とリクエスト頻度に制限があります）。</translation>
+    </message>
+    <message>
+        <source>Microsoft Azure 設定</source>
+        <translation>Microsoft Azure の設定</translation>
+    </message>
+    <message>
+        <source>Azure 翻譯必須填寫 API Key 與對應的地區。</source>
+        <translation>Azure 翻訳には API キーと対応するリージョンが必要です。</translation>
+    </message>
+    <message>
+        <source>地區</source>
+        <translation>リージョン</translation>
+    </message>
+    <message>
+        <source>Gemini AI 設定</source>
+        <translation>Gemini AI の設定</translation>
+    </message>
+    <message>
+        <source>Gemini 翻譯必須填寫 API Key。</source>
+        <translation>Gemini 翻訳には API キーが必要です。</translation>
+    </message>
+    <message>
+        <source>DeepL 設定</source>
+        <translation>DeepL の設定</translation>
+    </message>
+    <message>
+        <source>DeepL Free 與 Pro 金鑰皆可使用，App 會自動選擇對應端點。</source>
+        <translation>DeepL Free と Pro のどちらのキーも使用でき、App が対応するエンドポイントを自動で選びます。</translation>
+    </message>
+    <message>
+        <source>OpenAI 設定</source>
+        <translation>OpenAI の設定</translation>
+    </message>
+    <message>
+        <source>模型名稱可依你的 OpenAI 帳號權限調整。</source>
+        <translation>モデル名は OpenAI アカウントの権限に合わせて変更できます。</translation>
+    </message>
+    <message>
+        <source>Claude 設定</source>
+        <translation>Claude の設定</translation>
+    </message>
+    <message>
+        <source>模型名稱可依你的 Anthropic 帳號權限調整。</source>
+        <translation>モデル名は Anthropic アカウントの権限に合わせて変更できます。</translation>
+    </message>
+    <message>
+        <source>OpenAI 相容 API 設定</source>
+        <translation>OpenAI 互換 API の設定</translation>
+    </message>
+    <message>
+        <source>可連接 OpenRouter、Ollama 或其他支援 Chat Completions 的服務；非本機網址必須使用 HTTPS。</source>
+        <translation>OpenRouter、Ollama など Chat Completions に対応したサービスに接続できます。このコンピュータ以外のアドレスには HTTPS が必要です。</translation>
+    </message>
+    <message>
+        <source>Apertium 離線翻譯</source>
+        <translation>Apertium オフライン翻訳</translation>
+    </message>
+    <message>
+        <source>您目前選用 Apertium 離線引擎，支援無限量免費離線翻譯。</source>
+        <translation>現在 Apertium オフラインエンジンを使用しています。無制限・無料でオフライン翻訳できます。</translation>
+    </message>
+    <message>
+        <source>✓ 將使用 Google 免費版（有流量與請求頻率限制）</source>
+        <translation>✓ Google の無料版を使用します（通信量とリクエスト頻度に制限があります）</translation>
+    </message>
+    <message>
+        <source>⚠️ API Key 為空，將無法進行翻譯！</source>
+        <translation>⚠️ API キーが空のため、翻訳できません！</translation>
+    </message>
+    <message>
+        <source>API Key 會安全存放於系統的 Secret Service 金鑰圈。</source>
+        <translation>API キーはシステムの Secret Service キーリングに安全に保存されます。</translation>
+    </message>
+    <message>
+        <source>系統行為</source>
+        <translation>システムの動作</translation>
+    </message>
+    <message>
+        <source>跟隨系統</source>
+        <translation>システムに従う</translation>
+    </message>
+    <message>
+        <source>介面語言</source>
+        <translation>表示言語</translation>
+    </message>
+    <message>
+        <source>開機自動啟動</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>失去焦點時自動隱藏玻璃板</source>
+        <translation>フォーカスを失ったらガラスパネルを隠す</translation>
+    </message>
+    <message>
+        <source>翻譯完成後自動複製到剪貼簿</source>
+        <translation>翻訳後に自動でクリップボードへコピー</translation>
+    </message>
+    <message>
+        <source>在工作列顯示圖示</source>
+        <translation>タスクバーにアイコンを表示</translation>
+    </message>
+    <message>
+        <source>未設定</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>請按下組合鍵... (按 ESC 取消)</source>
+        <translation>キーの組み合わせを押してください…（ESC でキャンセル）</translation>
+    </message>
+    <message>
+        <source>全域快捷鍵</source>
+        <translation>グローバルショートカット</translation>
+    </message>
+    <message>
+        <source>顯示 / 隱藏翻譯視窗：</source>
+        <translation>翻訳ウインドウの表示 / 非表示：</translation>
+    </message>
+    <message>
+        <source>按住 Alt，再按主鍵盤上的 Return（↩）鍵</source>
+        <translation>Alt を押したまま、メインキーボードの Return（↩）キーを押します</translation>
+    </message>
+    <message>
+        <source>翻譯目前區域：</source>
+        <translation>現在の範囲を翻訳：</translation>
+    </message>
+    <message>
+        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 ⌥T。欲清除請按 ESC。</source>
+        <translation>設定すると、どこからでも翻訳パネルを表示 / 非表示にできます。デフォルトは ⌥T です。クリアするには ESC を押します。</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>外觀</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>快捷鍵</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>關於</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>連線成功：%@</source>
+        <translation>接続成功：%@</translation>
+    </message>
+    <message>
+        <source>連線失敗：%@</source>
+        <translation>接続失敗：%@</translation>
+    </message>
+    <message>
+        <source>引擎與語系</source>
+        <translation>エンジンと言語</translation>
+    </message>
+    <message>
+        <source>Apertium 翻譯</source>
+        <translation>Apertium 翻訳</translation>
+    </message>
+    <message>
+        <source>Google 翻譯</source>
+        <translation>Google 翻訳</translation>
+    </message>
+    <message>
+        <source>Microsoft Azure 翻譯</source>
+        <translation>Microsoft Azure 翻訳</translation>
+    </message>
+    <message>
+        <source>OpenAI 相容 API</source>
+        <translation>OpenAI 互換 API</translation>
+    </message>
+    <message>
+        <source>翻譯引擎</source>
+        <translation>翻訳エンジン</translation>
+    </message>
+    <message>
+        <source>跟隨介面語言</source>
+        <translation>表示言語に合わせる</translation>
+    </message>
+    <message>
+        <source>目標語言</source>
+        <translation>翻訳先の言語</translation>
+    </message>
+    <message>
+        <source>資料傳送與隱私</source>
+        <translation>データ送信とプライバシー</translation>
+    </message>
+    <message>
+        <source>閱讀隱私權政策</source>
+        <translation>プライバシーポリシーを読む</translation>
+    </message>
+    <message>
+        <source>辨識或輸入的文字會傳送至 %@ 以產生翻譯；內容的處理方式受該服務的隱私政策約束。Lumivane 沒有中繼伺服器，也不會將副本傳給開發者。</source>
+        <translation>認識または入力されたテキストは翻訳のため %@ に送信されます。内容の取り扱いはそのサービスのプライバシーポリシーに従います。Lumivane は中継サーバーを持たず、開発者にコピーを送ることもありません。</translation>
+    </message>
+    <message>
+        <source>允許將文字傳送至 %@</source>
+        <translation>%@ へのテキスト送信を許可</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>自動辨識（移動或縮放後）</source>
+        <translation>自動（移動・サイズ変更後）</translation>
+    </message>
+    <message>
+        <source>手動翻譯（點擊或快捷鍵）</source>
+        <translation>手動（クリックまたはショートカット）</translation>
+    </message>
+    <message>
+        <source>操作模式</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <source>雙擊翻譯（建議）</source>
+        <translation>ダブルクリックで翻訳（推奨）</translation>
+    </message>
+    <message>
+        <source>點擊玻璃板</source>
+        <translation>ガラスパネルのクリック</translation>
+    </message>
+    <message>
+        <source>自動模式會在移動或縮放後翻譯；手動模式移動只做對照，使用點擊、按鈕或快捷鍵才更新。</source>
+        <translation>自動モードは移動やサイズ変更の後に翻訳します。手動モードでは移動しても位置合わせだけで、クリック、ボタン、ショートカットで更新します。</translation>
+    </message>
+    <message>
+        <source>%@ (Build %@)</source>
+        <translation>%@ (Build %@)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>API Key</source>
+        <translation>API キー</translation>
+    </message>
+    <message>
+        <source>API Base URL</source>
+        <translation>API Base URL</translation>
+    </message>
 </context>
 </TS>

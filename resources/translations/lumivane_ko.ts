@@ -455,5 +455,317 @@
         <source>手動輸入</source>
         <translation>수동 입력</translation>
     </message>
+    <message>
+        <source>聯絡與社群</source>
+        <translation>문의 및 커뮤니티</translation>
+    </message>
+    <message>
+        <source>✉️ 寫信給開發團隊</source>
+        <translation>✉️ 개발팀에 메일 보내기</translation>
+    </message>
+    <message>
+        <source>玻璃板樣式</source>
+        <translation>유리 패널 스타일</translation>
+    </message>
+    <message>
+        <source>古典透白 (Classic White - 預設)</source>
+        <translation>클래식 화이트 (기본값)</translation>
+    </message>
+    <message>
+        <source>淡雅水藍 (Subtle Blue)</source>
+        <translation>은은한 블루</translation>
+    </message>
+    <message>
+        <source>柔和櫻粉 (Soft Pink)</source>
+        <translation>부드러운 핑크</translation>
+    </message>
+    <message>
+        <source>極簡無邊框 (No Border)</source>
+        <translation>테두리 없음</translation>
+    </message>
+    <message>
+        <source>邊框發光顏色：</source>
+        <translation>테두리 발광 색상:</translation>
+    </message>
+    <message>
+        <source>玻璃透明度：%d%%</source>
+        <translation>유리 불투명도: %d%%</translation>
+    </message>
+    <message>
+        <source>自動調整文字大小</source>
+        <translation>글자 크기 자동 조정</translation>
+    </message>
+    <message>
+        <source>自訂文字大小：%d pt</source>
+        <translation>사용자 지정 글자 크기: %d pt</translation>
+    </message>
+    <message>
+        <source>可用性檢查</source>
+        <translation>사용 가능 여부 확인</translation>
+    </message>
+    <message>
+        <source>測試會送出一小段範例文字；雲端服務可能計入極少量 API 用量。</source>
+        <translation>테스트는 짧은 예시 문장을 전송합니다. 클라우드 서비스에서는 아주 적은 API 사용량이 집계될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>測試連線</source>
+        <translation>연결 테스트</translation>
+    </message>
+    <message>
+        <source>模型名稱</source>
+        <translation>모델 이름</translation>
+    </message>
+    <message>
+        <source>Google 翻譯設定</source>
+        <translation>Google 번역 설정</translation>
+    </message>
+    <message>
+        <source>API Key 為選填，若留空則使用免費版（有流量與請求頻率限制）。</source>
+        <translation>API 키는 선택 사항입니다. 비워 두면 무료 버전을 사용합니다(트래픽 및 요청 빈도 제한 있음).</translation>
+    </message>
+    <message>
+        <source>Microsoft Azure 設定</source>
+        <translation>Microsoft Azure 설정</translation>
+    </message>
+    <message>
+        <source>Azure 翻譯必須填寫 API Key 與對應的地區。</source>
+        <translation>Azure 번역에는 API 키와 해당 지역이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>地區</source>
+        <translation>지역</translation>
+    </message>
+    <message>
+        <source>Gemini AI 設定</source>
+        <translation>Gemini AI 설정</translation>
+    </message>
+    <message>
+        <source>Gemini 翻譯必須填寫 API Key。</source>
+        <translation>Gemini 번역에는 API 키가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>DeepL 設定</source>
+        <translation>DeepL 설정</translation>
+    </message>
+    <message>
+        <source>DeepL Free 與 Pro 金鑰皆可使用，App 會自動選擇對應端點。</source>
+        <translation>DeepL Free와 Pro 키 모두 사용할 수 있으며, 앱이 알맞은 엔드포인트를 자동으로 선택합니다.</translation>
+    </message>
+    <message>
+        <source>OpenAI 設定</source>
+        <translation>OpenAI 설정</translation>
+    </message>
+    <message>
+        <source>模型名稱可依你的 OpenAI 帳號權限調整。</source>
+        <translation>모델 이름은 OpenAI 계정 권한에 맞게 조정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Claude 設定</source>
+        <translation>Claude 설정</translation>
+    </message>
+    <message>
+        <source>模型名稱可依你的 Anthropic 帳號權限調整。</source>
+        <translation>모델 이름은 Anthropic 계정 권한에 맞게 조정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>OpenAI 相容 API 設定</source>
+        <translation>OpenAI 호환 API 설정</translation>
+    </message>
+    <message>
+        <source>可連接 OpenRouter、Ollama 或其他支援 Chat Completions 的服務；非本機網址必須使用 HTTPS。</source>
+        <translation>OpenRouter, Ollama 또는 Chat Completions를 지원하는 다른 서비스에 연결할 수 있습니다. 이 컴퓨터가 아닌 주소는 HTTPS를 사용해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Apertium 離線翻譯</source>
+        <translation>Apertium 오프라인 번역</translation>
+    </message>
+    <message>
+        <source>您目前選用 Apertium 離線引擎，支援無限量免費離線翻譯。</source>
+        <translation>현재 Apertium 오프라인 엔진을 사용 중이며, 무제한 무료 오프라인 번역을 지원합니다.</translation>
+    </message>
+    <message>
+        <source>✓ 將使用 Google 免費版（有流量與請求頻率限制）</source>
+        <translation>✓ Google 무료 버전을 사용합니다(트래픽 및 요청 빈도 제한 있음)</translation>
+    </message>
+    <message>
+        <source>⚠️ API Key 為空，將無法進行翻譯！</source>
+        <translation>⚠️ API 키가 비어 있어 번역할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>API Key 會安全存放於系統的 Secret Service 金鑰圈。</source>
+        <translation>API 키는 시스템의 Secret Service 키링에 안전하게 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>系統行為</source>
+        <translation>시스템 동작</translation>
+    </message>
+    <message>
+        <source>跟隨系統</source>
+        <translation>시스템 설정 따르기</translation>
+    </message>
+    <message>
+        <source>介面語言</source>
+        <translation>인터페이스 언어</translation>
+    </message>
+    <message>
+        <source>開機自動啟動</source>
+        <translation>로그인 시 자동 실행</translation>
+    </message>
+    <message>
+        <source>失去焦點時自動隱藏玻璃板</source>
+        <translation>포커스를 잃으면 유리 패널 숨기기</translation>
+    </message>
+    <message>
+        <source>翻譯完成後自動複製到剪貼簿</source>
+        <translation>번역 후 클립보드에 자동 복사</translation>
+    </message>
+    <message>
+        <source>在工作列顯示圖示</source>
+        <translation>작업 표시줄에 아이콘 표시</translation>
+    </message>
+    <message>
+        <source>未設定</source>
+        <translation>설정 안 됨</translation>
+    </message>
+    <message>
+        <source>請按下組合鍵... (按 ESC 取消)</source>
+        <translation>키 조합을 누르세요… (ESC로 취소)</translation>
+    </message>
+    <message>
+        <source>全域快捷鍵</source>
+        <translation>전역 단축키</translation>
+    </message>
+    <message>
+        <source>顯示 / 隱藏翻譯視窗：</source>
+        <translation>번역 창 표시 / 숨기기:</translation>
+    </message>
+    <message>
+        <source>按住 Alt，再按主鍵盤上的 Return（↩）鍵</source>
+        <translation>Alt 키를 누른 채 기본 키보드의 Return(↩) 키를 누르세요</translation>
+    </message>
+    <message>
+        <source>翻譯目前區域：</source>
+        <translation>현재 영역 번역:</translation>
+    </message>
+    <message>
+        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 ⌥T。欲清除請按 ESC。</source>
+        <translation>설정하면 어디서든 번역 패널을 표시하거나 숨길 수 있습니다. 기본값은 ⌥T입니다. 지우려면 ESC를 누르세요.</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>外觀</source>
+        <translation>모양</translation>
+    </message>
+    <message>
+        <source>快捷鍵</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>關於</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>連線成功：%@</source>
+        <translation>연결 성공: %@</translation>
+    </message>
+    <message>
+        <source>連線失敗：%@</source>
+        <translation>연결 실패: %@</translation>
+    </message>
+    <message>
+        <source>引擎與語系</source>
+        <translation>엔진 및 언어</translation>
+    </message>
+    <message>
+        <source>Apertium 翻譯</source>
+        <translation>Apertium 번역</translation>
+    </message>
+    <message>
+        <source>Google 翻譯</source>
+        <translation>Google 번역</translation>
+    </message>
+    <message>
+        <source>Microsoft Azure 翻譯</source>
+        <translation>Microsoft Azure 번역</translation>
+    </message>
+    <message>
+        <source>OpenAI 相容 API</source>
+        <translation>OpenAI 호환 API</translation>
+    </message>
+    <message>
+        <source>翻譯引擎</source>
+        <translation>번역 엔진</translation>
+    </message>
+    <message>
+        <source>跟隨介面語言</source>
+        <translation>인터페이스 언어 따르기</translation>
+    </message>
+    <message>
+        <source>目標語言</source>
+        <translation>대상 언어</translation>
+    </message>
+    <message>
+        <source>資料傳送與隱私</source>
+        <translation>데이터 전송 및 개인정보</translation>
+    </message>
+    <message>
+        <source>閱讀隱私權政策</source>
+        <translation>개인정보 처리방침 읽기</translation>
+    </message>
+    <message>
+        <source>辨識或輸入的文字會傳送至 %@ 以產生翻譯；內容的處理方式受該服務的隱私政策約束。Lumivane 沒有中繼伺服器，也不會將副本傳給開發者。</source>
+        <translation>인식되거나 입력된 텍스트는 번역을 위해 %@(으)로 전송되며, 내용 처리는 해당 서비스의 개인정보 처리방침을 따릅니다. Lumivane에는 중계 서버가 없으며 개발자에게 사본을 보내지 않습니다.</translation>
+    </message>
+    <message>
+        <source>允許將文字傳送至 %@</source>
+        <translation>%@(으)로 텍스트 전송 허용</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>自動辨識（移動或縮放後）</source>
+        <translation>자동 (이동 또는 크기 조정 후)</translation>
+    </message>
+    <message>
+        <source>手動翻譯（點擊或快捷鍵）</source>
+        <translation>수동 (클릭 또는 단축키)</translation>
+    </message>
+    <message>
+        <source>操作模式</source>
+        <translation>동작 모드</translation>
+    </message>
+    <message>
+        <source>雙擊翻譯（建議）</source>
+        <translation>더블 클릭으로 번역 (권장)</translation>
+    </message>
+    <message>
+        <source>點擊玻璃板</source>
+        <translation>유리 패널 클릭</translation>
+    </message>
+    <message>
+        <source>自動模式會在移動或縮放後翻譯；手動模式移動只做對照，使用點擊、按鈕或快捷鍵才更新。</source>
+        <translation>자동 모드는 이동하거나 크기를 조정한 뒤 번역합니다. 수동 모드에서는 이동해도 위치만 맞추며, 클릭·버튼·단축키로 갱신합니다.</translation>
+    </message>
+    <message>
+        <source>%@ (Build %@)</source>
+        <translation>%@ (Build %@)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>API Key</source>
+        <translation>API 키</translation>
+    </message>
+    <message>
+        <source>API Base URL</source>
+        <translation>API Base URL</translation>
+    </message>
 </context>
 </TS>

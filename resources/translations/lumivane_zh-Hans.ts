@@ -455,5 +455,317 @@
         <source>手動輸入</source>
         <translation>手动输入</translation>
     </message>
+    <message>
+        <source>聯絡與社群</source>
+        <translation>联系与社区</translation>
+    </message>
+    <message>
+        <source>✉️ 寫信給開發團隊</source>
+        <translation>✉️ 写信给开发团队</translation>
+    </message>
+    <message>
+        <source>玻璃板樣式</source>
+        <translation>玻璃板样式</translation>
+    </message>
+    <message>
+        <source>古典透白 (Classic White - 預設)</source>
+        <translation>经典透白 (Classic White - 默认)</translation>
+    </message>
+    <message>
+        <source>淡雅水藍 (Subtle Blue)</source>
+        <translation>淡雅水蓝 (Subtle Blue)</translation>
+    </message>
+    <message>
+        <source>柔和櫻粉 (Soft Pink)</source>
+        <translation>柔和樱粉 (Soft Pink)</translation>
+    </message>
+    <message>
+        <source>極簡無邊框 (No Border)</source>
+        <translation>极简无边框 (No Border)</translation>
+    </message>
+    <message>
+        <source>邊框發光顏色：</source>
+        <translation>边框发光颜色：</translation>
+    </message>
+    <message>
+        <source>玻璃透明度：%d%%</source>
+        <translation>玻璃透明度：%d%%</translation>
+    </message>
+    <message>
+        <source>自動調整文字大小</source>
+        <translation>自动调整文字大小</translation>
+    </message>
+    <message>
+        <source>自訂文字大小：%d pt</source>
+        <translation>自定义文字大小：%d pt</translation>
+    </message>
+    <message>
+        <source>可用性檢查</source>
+        <translation>可用性检查</translation>
+    </message>
+    <message>
+        <source>測試會送出一小段範例文字；雲端服務可能計入極少量 API 用量。</source>
+        <translation>测试会发送一小段示例文字；云服务可能计入极少量 API 用量。</translation>
+    </message>
+    <message>
+        <source>測試連線</source>
+        <translation>测试连接</translation>
+    </message>
+    <message>
+        <source>模型名稱</source>
+        <translation>模型名称</translation>
+    </message>
+    <message>
+        <source>Google 翻譯設定</source>
+        <translation>Google 翻译设置</translation>
+    </message>
+    <message>
+        <source>API Key 為選填，若留空則使用免費版（有流量與請求頻率限制）。</source>
+        <translation>API Key 为选填，若留空则使用免费版（有流量与请求频率限制）。</translation>
+    </message>
+    <message>
+        <source>Microsoft Azure 設定</source>
+        <translation>Microsoft Azure 设置</translation>
+    </message>
+    <message>
+        <source>Azure 翻譯必須填寫 API Key 與對應的地區。</source>
+        <translation>Azure 翻译必须填写 API Key 与对应的区域。</translation>
+    </message>
+    <message>
+        <source>地區</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Gemini AI 設定</source>
+        <translation>Gemini AI 设置</translation>
+    </message>
+    <message>
+        <source>Gemini 翻譯必須填寫 API Key。</source>
+        <translation>Gemini 翻译必须填写 API Key。</translation>
+    </message>
+    <message>
+        <source>DeepL 設定</source>
+        <translation>DeepL 设置</translation>
+    </message>
+    <message>
+        <source>DeepL Free 與 Pro 金鑰皆可使用，App 會自動選擇對應端點。</source>
+        <translation>DeepL Free 与 Pro 密钥均可使用，App 会自动选择对应端点。</translation>
+    </message>
+    <message>
+        <source>OpenAI 設定</source>
+        <translation>OpenAI 设置</translation>
+    </message>
+    <message>
+        <source>模型名稱可依你的 OpenAI 帳號權限調整。</source>
+        <translation>模型名称可根据你的 OpenAI 账号权限调整。</translation>
+    </message>
+    <message>
+        <source>Claude 設定</source>
+        <translation>Claude 设置</translation>
+    </message>
+    <message>
+        <source>模型名稱可依你的 Anthropic 帳號權限調整。</source>
+        <translation>模型名称可根据你的 Anthropic 账号权限调整。</translation>
+    </message>
+    <message>
+        <source>OpenAI 相容 API 設定</source>
+        <translation>OpenAI 兼容 API 设置</translation>
+    </message>
+    <message>
+        <source>可連接 OpenRouter、Ollama 或其他支援 Chat Completions 的服務；非本機網址必須使用 HTTPS。</source>
+        <translation>可连接 OpenRouter、Ollama 或其他支持 Chat Completions 的服务；非本机网址必须使用 HTTPS。</translation>
+    </message>
+    <message>
+        <source>Apertium 離線翻譯</source>
+        <translation>Apertium 离线翻译</translation>
+    </message>
+    <message>
+        <source>您目前選用 Apertium 離線引擎，支援無限量免費離線翻譯。</source>
+        <translation>您当前选用 Apertium 离线引擎，支持无限量免费离线翻译。</translation>
+    </message>
+    <message>
+        <source>✓ 將使用 Google 免費版（有流量與請求頻率限制）</source>
+        <translation>✓ 将使用 Google 免费版（有流量与请求频率限制）</translation>
+    </message>
+    <message>
+        <source>⚠️ API Key 為空，將無法進行翻譯！</source>
+        <translation>⚠️ API Key 为空，将无法进行翻译！</translation>
+    </message>
+    <message>
+        <source>API Key 會安全存放於系統的 Secret Service 金鑰圈。</source>
+        <translation>API Key 会安全存放于系统的 Secret Service 密钥环。</translation>
+    </message>
+    <message>
+        <source>系統行為</source>
+        <translation>系统行为</translation>
+    </message>
+    <message>
+        <source>跟隨系統</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>介面語言</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>開機自動啟動</source>
+        <translation>开机自动启动</translation>
+    </message>
+    <message>
+        <source>失去焦點時自動隱藏玻璃板</source>
+        <translation>失去焦点时自动隐藏玻璃板</translation>
+    </message>
+    <message>
+        <source>翻譯完成後自動複製到剪貼簿</source>
+        <translation>翻译完成后自动复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>在工作列顯示圖示</source>
+        <translation>在任务栏显示图标</translation>
+    </message>
+    <message>
+        <source>未設定</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>請按下組合鍵... (按 ESC 取消)</source>
+        <translation>请按下组合键... (按 ESC 取消)</translation>
+    </message>
+    <message>
+        <source>全域快捷鍵</source>
+        <translation>全局快捷键</translation>
+    </message>
+    <message>
+        <source>顯示 / 隱藏翻譯視窗：</source>
+        <translation>显示 / 隐藏翻译窗口：</translation>
+    </message>
+    <message>
+        <source>按住 Alt，再按主鍵盤上的 Return（↩）鍵</source>
+        <translation>按住 Alt，再按主键盘上的 Return（↩）键</translation>
+    </message>
+    <message>
+        <source>翻譯目前區域：</source>
+        <translation>翻译当前区域：</translation>
+    </message>
+    <message>
+        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 ⌥T。欲清除請按 ESC。</source>
+        <translation>设置后，可在任何情境下呼出/隐藏翻译板。默认为 ⌥T。欲清除请按 ESC。</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>外觀</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>快捷鍵</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>關於</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>連線成功：%@</source>
+        <translation>连接成功：%@</translation>
+    </message>
+    <message>
+        <source>連線失敗：%@</source>
+        <translation>连接失败：%@</translation>
+    </message>
+    <message>
+        <source>引擎與語系</source>
+        <translation>引擎与语言</translation>
+    </message>
+    <message>
+        <source>Apertium 翻譯</source>
+        <translation>Apertium 翻译</translation>
+    </message>
+    <message>
+        <source>Google 翻譯</source>
+        <translation>Google 翻译</translation>
+    </message>
+    <message>
+        <source>Microsoft Azure 翻譯</source>
+        <translation>Microsoft Azure 翻译</translation>
+    </message>
+    <message>
+        <source>OpenAI 相容 API</source>
+        <translation>OpenAI 兼容 API</translation>
+    </message>
+    <message>
+        <source>翻譯引擎</source>
+        <translation>翻译引擎</translation>
+    </message>
+    <message>
+        <source>跟隨介面語言</source>
+        <translation>跟随界面语言</translation>
+    </message>
+    <message>
+        <source>目標語言</source>
+        <translation>目标语言</translation>
+    </message>
+    <message>
+        <source>資料傳送與隱私</source>
+        <translation>数据传送与隐私</translation>
+    </message>
+    <message>
+        <source>閱讀隱私權政策</source>
+        <translation>阅读隐私政策</translation>
+    </message>
+    <message>
+        <source>辨識或輸入的文字會傳送至 %@ 以產生翻譯；內容的處理方式受該服務的隱私政策約束。Lumivane 沒有中繼伺服器，也不會將副本傳給開發者。</source>
+        <translation>识别或输入的文字会发送至 %@ 以生成翻译；内容的处理方式受该服务的隐私政策约束。Lumivane 没有中继服务器，也不会将副本传给开发者。</translation>
+    </message>
+    <message>
+        <source>允許將文字傳送至 %@</source>
+        <translation>允许将文字发送至 %@</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>自動辨識（移動或縮放後）</source>
+        <translation>自动识别（移动或缩放后）</translation>
+    </message>
+    <message>
+        <source>手動翻譯（點擊或快捷鍵）</source>
+        <translation>手动翻译（点击或快捷键）</translation>
+    </message>
+    <message>
+        <source>操作模式</source>
+        <translation>操作模式</translation>
+    </message>
+    <message>
+        <source>雙擊翻譯（建議）</source>
+        <translation>双击翻译（建议）</translation>
+    </message>
+    <message>
+        <source>點擊玻璃板</source>
+        <translation>点击玻璃板</translation>
+    </message>
+    <message>
+        <source>自動模式會在移動或縮放後翻譯；手動模式移動只做對照，使用點擊、按鈕或快捷鍵才更新。</source>
+        <translation>自动模式会在移动或缩放后翻译；手动模式移动只做对照，使用点击、按钮或快捷键才更新。</translation>
+    </message>
+    <message>
+        <source>%@ (Build %@)</source>
+        <translation>%@ (Build %@)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>API Key</source>
+        <translation>API Key</translation>
+    </message>
+    <message>
+        <source>API Base URL</source>
+        <translation>API Base URL</translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "platform/WindowManagerHints.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
+#include "settings/SettingsView.h"
 #include "settings/UserDefaults.h"
 
 #include <QClipboard>
@@ -127,6 +128,10 @@ void AppDelegate::createPanel()
 
     m_glassView = new GlassView;
     QPointer<AppDelegate> weakSelf(this);
+    m_glassView->onSettingsTapped = [weakSelf] {
+        if (weakSelf)
+            weakSelf->openSettings();
+    };
     m_glassView->onTranslateTapped = [weakSelf] {
         if (weakSelf)
             weakSelf->captureAndTranslate();
@@ -484,8 +489,44 @@ void AppDelegate::setRecognizerForTesting(RecognizeFunction recognize)
     m_recognize = std::move(recognize);
 }
 
+void AppDelegate::openSettings()
+{
+    if (!m_settingsController) {
+        m_settingsController = new SettingsWindowController(this);
+        SettingsView *view = m_settingsController->view();
+        QPointer<GlassView> glass = m_glassView;
+        view->refreshGlassPanelControlsOnMain = [glass] {
+            if (glass)
+                glass->refreshControlCapsule();
+        };
+        view->dockIconVisibilityChanged = [this] { applyShowInDock(); };
+        view->testConnection = [](ConnectionTestCompletion completion) {
+            TranslationManager::shared().testConnection(
+                [completion](std::optional<QString> text, std::optional<AppError> error) {
+                    if (text)
+                        completion(*text);
+                    else
+                        completion(error.value_or(AppError {}));
+                });
+        };
+        view->programVersion = [] {
+            const BuildInformation build = BuildInformation::current();
+            return ProgramVersion {build.version, build.build};
+        };
+    }
+    showWindowController(m_settingsController);
+}
+
+void AppDelegate::showWindowController(SettingsWindowController *controller)
+{
+    if (controller)
+        controller->showWindow();
+}
+
 void AppDelegate::appLanguageDidChange()
 {
+    if (m_settingsController)
+        m_settingsController->retitle();
     // Created here when it does not exist yet, so it is ready in the new language.
     HistoryWindowController::shared().updateTitle();
 }

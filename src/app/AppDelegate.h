@@ -6,6 +6,7 @@
 #include "panel/GlassView.h"
 #include "panel/TransparentWindow.h"
 #include "recognition/TextRecognizer.h"
+#include "settings/SettingsWindowController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -64,6 +65,8 @@ public:
     // manager's single-text translation unchanged.
     void handleManualTextSubmit(const QString &text,
                                 std::function<void(const QString &result)> completion);
+    // Shows the settings window, made on the first call and kept for the rest of the run.
+    void openSettings();
 
     bool isAutoTranslatePending() const { return m_debounceTimer.isActive(); }
     // Tests shorten the 0.8-second wait.
@@ -83,6 +86,7 @@ signals:
 
 private:
     void createPanel();
+    void showWindowController(SettingsWindowController *controller);
     void applyShowInDock();
     void cancelAutoTranslate();
     void inputModeDidChange(bool isInputMode);
@@ -111,6 +115,7 @@ private:
     // waits for it to end.
     bool m_isGrabbing = false;
     std::optional<CaptureRequest> m_deferredCapture;
+    QPointer<SettingsWindowController> m_settingsController;
     QString m_bundleIdentifier;
     QString m_homeFolder;
 };

@@ -76,7 +76,7 @@ double overlayFontSize(const UserDefaults &store)
 double overlayFontSizeFromValue(double value)
 {
     if (!(value > 0) || !std::isfinite(value))
-        value = SettingsKeys::overlayFallbackFontSize;
+        value = SettingsKeys::defaultFontSize;
     return std::clamp(value, 12.0, 48.0);
 }
 

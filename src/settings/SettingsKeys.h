@@ -39,8 +39,8 @@ inline const QString defaultAnthropicModel = QStringLiteral("claude-sonnet-4-6")
 inline const QString defaultCompatibleBaseURL = QStringLiteral("https://openrouter.ai/api/v1");
 inline const QString defaultCompatibleModel = QStringLiteral("~openai/gpt-latest");
 inline constexpr double defaultGlassOpacity = 0.75;
-inline constexpr double formDefaultFontSize = 20.0;
-inline constexpr double overlayFallbackFontSize = 22.0;
+// The fixed overlay font size while none is stored: the size the settings slider shows.
+inline constexpr double defaultFontSize = 20.0;
 inline constexpr int defaultHotkeyCode = 17; // the T key
 inline constexpr qint64 optionModifierFlag = 1 << 19;
 
@@ -71,7 +71,7 @@ bool isManualTriggerMode(const UserDefaults &store);
 bool usesDoubleClickGesture(const UserDefaults &store);
 NeonBorderColor neonBorderColor(const UserDefaults &store);
 double glassOpacity(const UserDefaults &store);
-// The overlay's fixed font size: 22 when absent or not above 0, clamped to 12...48.
+// The overlay's fixed font size: 20 when absent or not above 0, clamped to 12...48.
 double overlayFontSize(const UserDefaults &store);
 // The same rule applied to a value already read.
 double overlayFontSizeFromValue(double value);

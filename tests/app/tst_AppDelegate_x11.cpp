@@ -1,10 +1,14 @@
 #include "app/AppDelegate.h"
 #include "engines/TranslationManager.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizedString.h"
 #include "panel/ManualInputViewModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -268,6 +272,41 @@ private slots:
             QTRY_COMPARE(windowState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"), skipsTaskbar);
             QCOMPARE(windowState(window).contains("_NET_WM_STATE_SKIP_PAGER"), skipsTaskbar);
         }
+    }
+
+    void settingsOpenOnceFollowTheLanguageAndSetThePanelsTaskbarEntry()
+    {
+        const auto settingsWindows = [] {
+            QList<QWidget *> found;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == QLatin1String("settings"))
+                    found.append(widget);
+            return found;
+        };
+        LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hant"));
+        m_delegate->glassView()->onSettingsTapped();
+        QCOMPARE(settingsWindows().size(), 1);
+        QWidget *settings = settingsWindows().first();
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QCOMPARE(settings->windowTitle(), QStringLiteral("Lumivane｜澄影通言 設定"));
+        settings->close();
+        m_delegate->openSettings();
+        QCOMPARE(settingsWindows(), QList<QWidget *> {settings});
+        QVERIFY(settings->isVisible());
+
+        LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+        QCOMPARE(settings->windowTitle(),
+                 localizedString(QStringLiteral("Lumivane｜澄影通言 設定")));
+        QVERIFY(settings->windowTitle() != QStringLiteral("Lumivane｜澄影通言 設定"));
+        LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hant"));
+
+        auto *taskbar = settings->findChild<QCheckBox *>(SettingsKeys::showInDock);
+        QVERIFY(taskbar->isChecked());
+        taskbar->setChecked(false);
+        QTRY_VERIFY(windowState(m_delegate->window()).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+        taskbar->setChecked(true);
+        QTRY_VERIFY(!windowState(m_delegate->window()).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+        settings->close();
     }
 
     void resigningWithoutAutoHideKeepsThePanel()

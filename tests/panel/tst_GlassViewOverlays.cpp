@@ -188,7 +188,7 @@ private slots:
         QTest::addColumn<double>("expected");
         QTest::newRow("nothing stored: automatic") << QVariant() << QVariant() << 18.0;
         QTest::newRow("automatic stored as text") << QVariant("no") << QVariant(30.0) << 18.0;
-        QTest::newRow("fixed, size absent") << QVariant(false) << QVariant() << 22.0;
+        QTest::newRow("fixed, size absent") << QVariant(false) << QVariant() << 20.0;
         QTest::newRow("fixed 30") << QVariant(false) << QVariant(30.0) << 30.0;
         QTest::newRow("fixed 8 clamps to 12") << QVariant(false) << QVariant(8.0) << 12.0;
         QTest::newRow("fixed 60 clamps to 48") << QVariant(false) << QVariant(60.0) << 48.0;

@@ -95,11 +95,11 @@ private slots:
         QTest::newRow("nothing fits in the block's own height")
             << cjkLong << 24.0 << 120.0 << 24.0 << true << 0.0 << 1 << 10.0 << 24.0;
 
-        // Fixed sizing: 22 when not above 0, clamped to 12...48, never shrunk.
+        // Fixed sizing: 20 when not above 0, clamped to 12...48, never shrunk.
         QTest::newRow("fixed size absent")
-            << "Hello" << 10.0 << 200.0 << 80.0 << false << 0.0 << 1 << 22.0 << 31.0;
+            << "Hello" << 10.0 << 200.0 << 80.0 << false << 0.0 << 1 << 20.0 << 28.0;
         QTest::newRow("fixed size negative")
-            << "Hello" << 10.0 << 200.0 << 80.0 << false << -5.0 << 1 << 22.0 << 31.0;
+            << "Hello" << 10.0 << 200.0 << 80.0 << false << -5.0 << 1 << 20.0 << 28.0;
         QTest::newRow("fixed size below 12")
             << "Hello" << 10.0 << 200.0 << 80.0 << false << 8.0 << 1 << 12.0 << 19.0;
         QTest::newRow("fixed size above 48")

@@ -141,9 +141,9 @@ private slots:
             << QByteArray(R"({"glassOpacity": 0})") << "glassOpacity" << QVariant(0.75);
         QTest::newRow("opacity 0.4")
             << QByteArray(R"({"glassOpacity": 0.4})") << "glassOpacity" << QVariant(0.4);
-        QTest::newRow("font absent") << empty << "overlayFontSize" << QVariant(22.0);
+        QTest::newRow("font absent") << empty << "overlayFontSize" << QVariant(20.0);
         QTest::newRow("font 0") << QByteArray(R"({"fontSize": 0})") << "overlayFontSize"
-                                << QVariant(22.0);
+                                << QVariant(20.0);
         QTest::newRow("font 8 clamps")
             << QByteArray(R"({"fontSize": 8})") << "overlayFontSize" << QVariant(12.0);
         QTest::newRow("font 60 clamps")

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Launch at login through the desktop's XDG autostart folder: the entry
+// $XDG_CONFIG_HOME/autostart/com.qorvel.lumivane.desktop starts the program when the user logs
+// in, and its absence means the program is not started.
+namespace AutostartEntry {
+struct Result
+{
+    bool succeeded = true;
+    QString errorDescription;
+};
+
+QString filePath();
+bool isEnabled();
+// Writes the entry that starts the program at programPath (an absolute path).
+Result enable(const QString &programPath);
+// Removes the entry; succeeds also when there is none.
+Result disable();
+
+// The entry's text, and its Exec command: the program path as one quoted argument, with the
+// characters that the desktop-entry format reserves escaped, so any path runs as written.
+QString desktopEntryText(const QString &programPath);
+QString execCommand(const QString &programPath);
+} // namespace AutostartEntry

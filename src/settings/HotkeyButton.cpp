@@ -1,0 +1,181 @@
+#include "settings/HotkeyButton.h"
+
+#include "localization/LocalizedString.h"
+#include "platform/VirtualKeyTable.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace {
+constexpr int returnKeyCode = 36;
+constexpr int escapeKeyCode = 53;
+
+bool isFunctionKey(int key)
+{
+    return (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+        || (key >= Qt::Key_Left && key <= Qt::Key_Down);
+}
+
+bool isArrowKey(int key)
+{
+    return key >= Qt::Key_Left && key <= Qt::Key_Down;
+}
+
+// The key's own character, as on an unshifted key cap; keys without one by a symbol or name.
+QString keyCharacter(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return QStringLiteral("←");
+    case Qt::Key_Up:
+        return QStringLiteral("↑");
+    case Qt::Key_Right:
+        return QStringLiteral("→");
+    case Qt::Key_Down:
+        return QStringLiteral("↓");
+    case Qt::Key_Tab:
+        return QStringLiteral("⇥");
+    case Qt::Key_Space:
+        return QStringLiteral("␣");
+    default:
+        break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+        return QKeySequence(key).toString(QKeySequence::PortableText);
+    if (key > 0 && key < 0x110000 && QChar::isPrint(char32_t(key)))
+        return QString(QChar(char16_t(key)));
+    return {};
+}
+} // namespace
+
+HotkeyButton::HotkeyButton(QWidget *parent)
+    : QPushButton(parent)
+    , m_defaultTitle(localizedString(QStringLiteral("未設定")))
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+quint32 HotkeyButton::modifierFlags(Qt::KeyboardModifiers modifiers, int key)
+{
+    quint32 flags = 0;
+    if (modifiers & Qt::ControlModifier)
+        flags |= controlFlag;
+    if (modifiers & Qt::AltModifier)
+        flags |= optionFlag;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= shiftFlag;
+    if (modifiers & Qt::MetaModifier)
+        flags |= commandFlag;
+    if ((modifiers & Qt::KeypadModifier) || isArrowKey(key))
+        flags |= numericPadFlag;
+    if (isFunctionKey(key))
+        flags |= functionFlag;
+    return flags;
+}
+
+QString HotkeyButton::displayText(quint32 flags, int key)
+{
+    QString text;
+    if (flags & controlFlag)
+        text += QStringLiteral("⌃");
+    if (flags & optionFlag)
+        text += QStringLiteral("⌥");
+    if (flags & shiftFlag)
+        text += QStringLiteral("⇧");
+    if (flags & commandFlag)
+        text += QStringLiteral("⌘");
+    return text + keyCharacter(key).toUpper();
+}
+
+void HotkeyButton::startRecording()
+{
+    if (m_isRecording)
+        return;
+    m_isRecording = true;
+    setFocus(Qt::OtherFocusReason);
+    setText(localizedString(QStringLiteral("請按下組合鍵... (按 ESC 取消)")));
+    update();
+}
+
+void HotkeyButton::stopRecording(const QString &newTitle)
+{
+    if (!newTitle.isEmpty())
+        m_defaultTitle = newTitle;
+    endRecording();
+}
+
+void HotkeyButton::endRecording()
+{
+    // Cleared first, so the focus change below does not stop a second time.
+    m_isRecording = false;
+    setText(m_defaultTitle);
+    clearFocus();
+    update();
+}
+
+bool HotkeyButton::handleRecordingKey(QKeyEvent *event)
+{
+    if (!m_isRecording)
+        return false;
+    const int key = event->key();
+    // Modifier keys alone are no combination yet.
+    if (key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Meta
+        || key == Qt::Key_Super_L || key == Qt::Key_Super_R || key == Qt::Key_AltGr)
+        return true;
+    const std::optional<int> code = VirtualKeyTable::macCodeForQtKey(key);
+    if (code == escapeKeyCode && onHotkeyCleared) {
+        stopRecording(onHotkeyCleared());
+        return true;
+    }
+    if (code == returnKeyCode || code == escapeKeyCode) {
+        endRecording();
+        return true;
+    }
+    const quint32 flags = modifierFlags(event->modifiers(), key);
+    // Keys the settings have no code for cannot be grabbed later: recording goes on.
+    if (!code)
+        return true;
+    const QString text = displayText(flags, key);
+    if (text.isEmpty())
+        return true;
+    if (onHotkeyChanged)
+        onHotkeyChanged(flags & 0xFFFF0000u, quint16(*code), text);
+    stopRecording(text);
+    return true;
+}
+
+void HotkeyButton::mousePressEvent(QMouseEvent *event)
+{
+    // No click tracking: pressing starts recording and the button has no action.
+    event->accept();
+    startRecording();
+}
+
+void HotkeyButton::keyPressEvent(QKeyEvent *event)
+{
+    if (handleRecordingKey(event))
+        return;
+    // Keyboard users start recording the way a click does.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        startRecording();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+bool HotkeyButton::event(QEvent *event)
+{
+    // While recording, every combination is the recorder's, never a shortcut of the window.
+    if (event->type() == QEvent::ShortcutOverride && m_isRecording) {
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void HotkeyButton::focusOutEvent(QFocusEvent *event)
+{
+    if (m_isRecording)
+        endRecording();
+    QPushButton::focusOutEvent(event);
+}

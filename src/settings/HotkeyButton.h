@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+
+#include <functional>
+
+class QKeyEvent;
+
+// The recorder of the show / hide hot key: a click starts recording, the next key combination
+// becomes the hot key, Escape clears it back to the default, and Return (or leaving the button)
+// ends recording unchanged.
+class HotkeyButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    // The settings' modifier flags.
+    static constexpr quint32 controlFlag = 0x40000;
+    static constexpr quint32 optionFlag = 0x80000;
+    static constexpr quint32 shiftFlag = 0x20000;
+    static constexpr quint32 commandFlag = 0x100000;
+    static constexpr quint32 numericPadFlag = 0x200000;
+    static constexpr quint32 functionFlag = 0x800000;
+
+    explicit HotkeyButton(QWidget *parent = nullptr);
+
+    // Told about each recorded combination: modifier flags, virtual key code, display text.
+    std::function<void(quint32 modifiers, quint16 keyCode, const QString &displayText)>
+        onHotkeyChanged;
+    // Told when Escape clears the hot key back to the default; returns the new resting title.
+    std::function<QString()> onHotkeyCleared;
+
+    bool isRecording() const { return m_isRecording; }
+    QString defaultTitle() const { return m_defaultTitle; }
+    void startRecording();
+    void stopRecording(const QString &newTitle = {});
+    bool handleRecordingKey(QKeyEvent *event);
+
+    // The combination's flags (Control, Alt, Shift, Super as ⌃ ⌥ ⇧ ⌘; the keypad and the
+    // function keys keep their own flags) and the text "⌃⌥⇧⌘" + the key, as the settings keep
+    // them.
+    static quint32 modifierFlags(Qt::KeyboardModifiers modifiers, int key);
+    static QString displayText(quint32 flags, int key);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void endRecording();
+
+    bool m_isRecording = false;
+    QString m_defaultTitle;
+};

@@ -1,0 +1,90 @@
+#include "settings/HotkeysTab.h"
+
+#include "localization/LocalizedString.h"
+#include "settings/HotkeyButton.h"
+#include "settings/NotificationCenter.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsSection.h"
+#include "settings/SettingsView.h"
+#include "settings/UserDefaults.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int recorderWidth = 150;
+constexpr int recorderHeight = 28;
+} // namespace
+
+void HotkeysTab::storeHotkey(quint32 modifiers, quint16 keyCode, const QString &displayText)
+{
+    UserDefaults &store = UserDefaults::standard();
+    store.set(SettingsKeys::hotkeyModifiers, qint64(modifiers));
+    store.set(SettingsKeys::hotkeyCode, qint64(keyCode & 0xFFFF));
+    store.set(SettingsKeys::hotkeyString, displayText);
+    NotificationCenter::shared().post(Notifications::updateGlobalHotkey);
+}
+
+void HotkeysTab::clearHotkey()
+{
+    UserDefaults &store = UserDefaults::standard();
+    store.remove(SettingsKeys::hotkeyModifiers);
+    store.remove(SettingsKeys::hotkeyCode);
+    store.remove(SettingsKeys::hotkeyString);
+    NotificationCenter::shared().post(Notifications::updateGlobalHotkey);
+}
+
+QString HotkeysTab::storedHotkeyText()
+{
+    const QVariant stored = UserDefaults::standard().object(SettingsKeys::hotkeyString);
+    return stored.isValid() ? stored.toString() : QStringLiteral("⌥T");
+}
+
+void HotkeysTab::connectToSettings(HotkeyButton *recorder)
+{
+    // The resting title starts as the stored hot key, so ending a recording without a new
+    // combination shows the hot key that is still in force.
+    recorder->stopRecording(storedHotkeyText());
+    recorder->onHotkeyChanged = &HotkeysTab::storeHotkey;
+    // The footer promises that Escape clears the hot key.
+    recorder->onHotkeyCleared = [] {
+        clearHotkey();
+        return storedHotkeyText();
+    };
+}
+
+HotkeysTab::HotkeysTab(SettingsView &view)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *section = new SettingsSection(view.texts(), QStringLiteral("全域快捷鍵"), this);
+    layout->addWidget(section);
+    layout->addStretch(1);
+
+    m_recorder = new HotkeyButton;
+    m_recorder->setObjectName(QStringLiteral("hotkeyRecorder"));
+    m_recorder->setFixedSize(recorderWidth, recorderHeight);
+    connectToSettings(m_recorder);
+    section->addLabeledRow(QStringLiteral("顯示 / 隱藏翻譯視窗："), m_recorder);
+    view.addRefresh([this] {
+        if (m_recorder->isRecording())
+            return;
+        const QString stored = storedHotkeyText();
+        if (m_recorder->text() != stored)
+            m_recorder->stopRecording(stored);
+    });
+    view.texts().add([this] {
+        if (m_recorder->isRecording())
+            m_recorder->setText(localizedString(QStringLiteral("請按下組合鍵... (按 ESC 取消)")));
+    });
+
+    auto *fixed = new QLabel(QStringLiteral("⌥ Return"));
+    fixed->setForegroundRole(QPalette::PlaceholderText);
+    view.texts().add([fixed] {
+        fixed->setToolTip(
+            localizedString(QStringLiteral("按住 Alt，再按主鍵盤上的 Return（↩）鍵")));
+    });
+    section->addLabeledRow(QStringLiteral("翻譯目前區域："), fixed);
+    section->addFooterText(
+        QStringLiteral("設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 ⌥T。欲清除請按 ESC。"));
+}

@@ -1,0 +1,81 @@
+#include "localization/LocalizationManager.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsView.h"
+#include "settings/SettingsWindowController.h"
+#include "settings/UserDefaults.h"
+#include "support/TestEnvironment.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+// Every tab of the settings window as a user sees it, saved for a person to look at.
+class TestSettingsScreenshots : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<SettingsWindowController> m_controller;
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::isolate();
+        m_controller = std::make_unique<SettingsWindowController>();
+        m_controller->view()->testConnection = [](ConnectionTestCompletion) {};
+    }
+    void cleanupTestCase() { m_controller.reset(); }
+
+    void everyTabIsShown_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("atEnd");
+        for (const QString &language : {QStringLiteral("zh-Hant"), QStringLiteral("en")}) {
+            const auto row = [&](int tab, int engine, const QString &name, bool atEnd = false) {
+                const QString file = name + QLatin1Char('-') + language;
+                QTest::newRow(qPrintable(file)) << tab << language << engine << file << atEnd;
+            };
+            row(0, 0, QStringLiteral("general"));
+            row(1, 0, QStringLiteral("translation-ondevice"));
+            row(1, 7, QStringLiteral("translation-compatible"));
+            row(1, 7, QStringLiteral("translation-compatible-end"), true);
+            row(1, 4, QStringLiteral("translation-deepl-end"), true);
+            row(2, 0, QStringLiteral("appearance"));
+            row(3, 0, QStringLiteral("hotkeys"));
+            row(4, 0, QStringLiteral("about"));
+        }
+    }
+    void everyTabIsShown()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, language);
+        QFETCH(int, engine);
+        QFETCH(QString, name);
+        QFETCH(bool, atEnd);
+        TestEnvironment::clearSettings();
+        LocalizationManager::shared().setLanguage(language);
+        if (engine != 0)
+            UserDefaults::standard().set(SettingsKeys::translationEngine, engine);
+        SettingsWindowController &controller = *m_controller;
+        controller.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        controller.view()->refresh();
+        controller.view()->tabs()->setCurrentIndex(tab);
+        auto *scroll = qobject_cast<QScrollArea *>(controller.view()->tabs()->currentWidget());
+        QVERIFY(scroll);
+        QTest::qWait(50);
+        scroll->verticalScrollBar()->setValue(atEnd ? scroll->verticalScrollBar()->maximum() : 0);
+        QTest::qWait(150);
+        const QImage shot = controller.window()->grab().toImage();
+        QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(520, 440));
+        QVERIFY(shot.save(TestEnvironment::artifactsDir()
+                          + QStringLiteral("/settings-%1.png").arg(name)));
+    }
+};
+
+QTEST_MAIN(TestSettingsScreenshots)
+#include "tst_SettingsScreenshots_x11.moc"
