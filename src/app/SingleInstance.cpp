@@ -26,7 +26,10 @@ QString displayName()
         display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty())
         display = QStringLiteral("none");
-    // "host:0.0" stays readable; anything that could leave the folder does not.
+    // ":0" and ":0.0" are one display: the screen number is not part of it.
+    static const QRegularExpression screen(QStringLiteral("(:\\d+)\\.\\d+$"));
+    display.replace(screen, QStringLiteral("\\1"));
+    // "host:10" stays readable; anything that could leave the folder does not.
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9:._-]"));
     return display.replace(unsafe, QStringLiteral("_"));
 }

@@ -139,12 +139,17 @@ private slots:
         UserDefaults store(path);
         QCOMPARE(store.integer(QStringLiteral("fontSize")), 14);
         const QByteArray damaged = R"({"fontSize": 20,)";
-        StdoutCapture output;
-        edit(path, Edit::replaced, damaged);
-        QTRY_COMPARE(setAside(dir).size(), 1);
-        QTRY_VERIFY(!store.contains(QStringLiteral("fontSize")));
-        QVERIFY2(output.text().contains(QStringLiteral("could not be read; kept it as ")),
-                 qPrintable(output.text()));
+        bool keptAside = false;
+        const QStringList lines = capturedStdout([&] {
+            edit(path, Edit::replaced, damaged);
+            keptAside = QTest::qWaitFor([&] { return !setAside(dir).isEmpty(); });
+        });
+        QVERIFY(keptAside);
+        QCOMPARE(setAside(dir).size(), 1);
+        QVERIFY(!store.contains(QStringLiteral("fontSize")));
+        QVERIFY2(lines.join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("could not be read; kept it as ")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
         store.set(QStringLiteral("autoCopy"), true);
         QCOMPARE(readFile(dir.filePath(setAside(dir).constFirst())), damaged);
         UserDefaults reread(path);
