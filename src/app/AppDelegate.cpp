@@ -32,6 +32,7 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 constexpr int panelWidth = 480;
@@ -142,6 +143,15 @@ void AppDelegate::createPanel()
                   weakSelf->handleManualTextSubmit(text, std::move(completion));
           };
     connect(m_glassView, &GlassView::inputModeChanged, this, &AppDelegate::inputModeDidChange);
+    // The panel is captured only once the button is up: a drag held still is not a stop.
+    connect(m_glassView, &GlassView::pressStarted, this, [this] {
+        m_autoTranslateHeldByPress = m_debounceTimer.isActive();
+        cancelAutoTranslate();
+    });
+    connect(m_glassView, &GlassView::pressEnded, this, [this](bool windowMoved) {
+        if (std::exchange(m_autoTranslateHeldByPress, false) || windowMoved)
+            scheduleAutoTranslate();
+    });
     m_window->setContentView(m_glassView);
     // On-device translation places its hidden per-language hosts in the glass view.
     AppleTranslationBridge::shared().setParentView(m_glassView);
@@ -174,6 +184,9 @@ void AppDelegate::scheduleAutoTranslate()
         return;
     // A hidden panel or the typed-input pane never captures by itself.
     if (!m_window || !m_window->isVisible() || (m_glassView && m_glassView->isInputMode()))
+        return;
+    // A drag in progress starts the wait at its release.
+    if (m_glassView && m_glassView->isPressed())
         return;
     m_debounceTimer.start(m_debounceDelayMs);
 }
@@ -310,25 +323,30 @@ void AppDelegate::handleCaptureFailure(int generation, const AppError &error)
     if (generation != m_captureGeneration || !m_glassView)
         return;
     m_glassView->setProcessing(false);
-    QPointer<AppDelegate> weakSelf(this);
     if (ScreenGrabber::isCaptureAccessGranted()) {
-        m_glassView->showErrorCard(localizedString(QStringLiteral("無法擷取畫面")),
-                                   error.description, localizedString(QStringLiteral("重試")),
-                                   [weakSelf] {
-                                       if (weakSelf)
-                                           weakSelf->performErrorCardAction(ErrorCardAction::retry);
-                                   });
+        showRetryCard(localizedString(QStringLiteral("無法擷取畫面")), error.description);
         return;
     }
-    m_glassView->showErrorCard(
-        localizedString(QStringLiteral("需要 X11 工作階段")),
-        localizedString(
-            QStringLiteral("請在登入畫面的工作階段清單中選擇 X11（Xorg）。若清單尚未出現，"
-                           "請安裝 Xorg 工作階段，接著重新登入並啟動 Lumivane。")),
-        localizedString(QStringLiteral("開啟系統設定")), [weakSelf] {
-            if (weakSelf)
-                weakSelf->performErrorCardAction(ErrorCardAction::openSettings);
-        });
+    showErrorCard(localizedString(QStringLiteral("需要 X11 工作階段")),
+                  localizedString(QStringLiteral(
+                      "請在登入畫面的工作階段清單中選擇 X11（Xorg）。若清單尚未出現，"
+                      "請安裝 Xorg 工作階段，接著重新登入並啟動 Lumivane。")),
+                  localizedString(QStringLiteral("開啟系統設定")), ErrorCardAction::openSettings);
+}
+
+void AppDelegate::showErrorCard(const QString &title, const QString &message,
+                                const QString &actionTitle, ErrorCardAction action)
+{
+    m_glassView->showErrorCard(title, message, actionTitle,
+                               [weakSelf = QPointer<AppDelegate>(this), action] {
+                                   if (weakSelf)
+                                       weakSelf->performErrorCardAction(action);
+                               });
+}
+
+void AppDelegate::showRetryCard(const QString &title, const QString &message)
+{
+    showErrorCard(title, message, localizedString(QStringLiteral("重試")), ErrorCardAction::retry);
 }
 
 void AppDelegate::performErrorCardAction(ErrorCardAction action)
@@ -377,14 +395,9 @@ void AppDelegate::showNoTextDetected(int generation)
     if (generation != m_captureGeneration || !m_glassView)
         return;
     m_glassView->setProcessing(false);
-    QPointer<AppDelegate> weakSelf(this);
-    m_glassView->showErrorCard(
+    showRetryCard(
         localizedString(QStringLiteral("沒有偵測到文字")),
-        localizedString(QStringLiteral("請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。")),
-        localizedString(QStringLiteral("重試")), [weakSelf] {
-            if (weakSelf)
-                weakSelf->captureAndTranslate();
-        });
+        localizedString(QStringLiteral("請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。")));
 }
 
 void AppDelegate::checkScreenRecordingPermission()
@@ -447,14 +460,8 @@ void AppDelegate::handleTranslationResult(int generation, const TextBlocks &bloc
             emit translationRecorded(source, translation);
         return;
     }
-    if (error) {
-        QPointer<AppDelegate> weakSelf(this);
-        m_glassView->showErrorCard(localizedString(QStringLiteral("翻譯失敗")), error->description,
-                                   localizedString(QStringLiteral("重試")), [weakSelf] {
-                                       if (weakSelf)
-                                           weakSelf->captureAndTranslate();
-                                   });
-    }
+    if (error)
+        showRetryCard(localizedString(QStringLiteral("翻譯失敗")), error->description);
 }
 
 void AppDelegate::layoutTranslationOverlays(const TextBlocks &blocks,
@@ -477,6 +484,18 @@ void AppDelegate::hideWindow()
 {
     if (m_window)
         m_window->hide();
+}
+
+void AppDelegate::showPanel()
+{
+    if (!m_window)
+        return;
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    else
+        m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 void AppDelegate::setDebounceDelayForTesting(int milliseconds)

@@ -67,6 +67,8 @@ public:
                                 std::function<void(const QString &result)> completion);
     // Shows the settings window, made on the first call and kept for the rest of the run.
     void openSettings();
+    // Brings the panel back, from hidden or minimized, in front and active.
+    void showPanel();
 
     bool isAutoTranslatePending() const { return m_debounceTimer.isActive(); }
     // Tests shorten the 0.8-second wait.
@@ -102,12 +104,18 @@ private:
     void translateRecognizedBlocks(int generation, const TextBlocks &blocks,
                                    const QSizeF &glassSize);
     void performErrorCardAction(ErrorCardAction action);
+    // An error card whose button holds the delegate weakly.
+    void showErrorCard(const QString &title, const QString &message, const QString &actionTitle,
+                       ErrorCardAction action);
+    void showRetryCard(const QString &title, const QString &message);
 
     QPointer<TransparentWindow> m_window;
     QPointer<GlassView> m_glassView;
     QTimer m_debounceTimer;
     int m_debounceDelayMs = 800;
     int m_captureGeneration = 0;
+    // An auto-translate was pending when a press on the glass began; it resumes at release.
+    bool m_autoTranslateHeldByPress = false;
     RecognizeFunction m_recognize = [](const QImage &image, double minimumTextHeight) {
         return TextRecognizer::shared().recognize(image, minimumTextHeight);
     };

@@ -2,6 +2,7 @@
 
 #include "history/HistoryFileFormat.h"
 #include "settings/DamagedFile.h"
+#include "settings/PrivateFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,8 +32,15 @@ void writeSnapshot(const HistoryItems &snapshot, const QString &path)
         // QSaveFile writes beside the file and renames over it, so an interrupted write leaves
         // the previous list whole.
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(*data) == data->size() && file.commit())
-            return;
+        // Set at every write: the replacement keeps the permissions of the file it replaces,
+        // and a folder or file made wider before is narrowed here. A file system without
+        // permissions still gets the history.
+        PrivateFile::restrictFolder(QFileInfo(path).absolutePath());
+        if (file.open(QIODevice::WriteOnly)) {
+            PrivateFile::restrict(file);
+            if (file.write(*data) == data->size() && file.commit())
+                return;
+        }
         error = file.errorString();
     }
     printLine(QStringLiteral("Failed to save history: ") + error);
@@ -63,7 +71,9 @@ HistoryManager::HistoryManager(const QUrl &fileURL, QObject *parent)
     m_persistenceQueue->setObjectName(QStringLiteral("com.qorvel.lumivane.historyPersistence"));
     m_persistenceQueue->setMaxThreadCount(1);
     // A failure here shows later, as the writes fail and say so.
-    QDir().mkpath(QFileInfo(m_fileURL.toLocalFile()).absolutePath());
+    const QString folder = QFileInfo(m_fileURL.toLocalFile()).absolutePath();
+    QDir().mkpath(folder);
+    PrivateFile::restrictFolder(folder);
     if (auto *app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this,
                 [this] { waitForPendingWrites(quitWriteTimeoutMs); });

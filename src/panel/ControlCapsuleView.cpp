@@ -140,9 +140,12 @@ ControlCapsuleView::ControlCapsuleView(QWidget *parent)
             [this](const QVariant &value) { m_opacity->setOpacity(value.toDouble()); });
     setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
-            [this] { retranslate(); });
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
+        retranslate();
+        rebuildLanguageMenu();
+    });
     refresh();
+    rebuildLanguageMenu();
 }
 
 QSize ControlCapsuleView::sizeHint() const
@@ -213,6 +216,7 @@ void ControlCapsuleView::setTargetLanguageCode(const QString &code)
         return;
     m_targetLanguageCode = code;
     refresh();
+    rebuildLanguageMenu();
 }
 
 void ControlCapsuleView::setTranslationActionState(TranslationActionState state)
@@ -325,7 +329,6 @@ void ControlCapsuleView::retranslate()
     m_targetLanguage->setAccessibleName(targetLanguageText());
     label(m_history, localizedString(QStringLiteral("翻譯歷史紀錄")));
     label(m_settings, localizedString(QStringLiteral("設定")));
-    rebuildLanguageMenu();
 }
 
 void ControlCapsuleView::rebuildLanguageMenu()

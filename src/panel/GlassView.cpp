@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
+#include <utility>
+
 namespace {
 // A press is a click while the pointer moved less than this and the window less than that.
 constexpr double clickPointerSlop = 8;
@@ -115,7 +117,7 @@ void GlassView::setupControlCapsule()
         if (weakSelf)
             HistoryWindowController::shared().showWindow();
     };
-    m_controlCapsuleHosting = capsule;
+    m_controlCapsule = capsule;
     capsule->raise();
 
     // The layout keeps the capsule at its own size in the corner as both change.
@@ -140,7 +142,7 @@ void GlassView::setTranslationActionState(TranslationActionState state)
 
 void GlassView::refreshControlCapsule()
 {
-    ControlCapsuleView *capsule = m_controlCapsuleHosting;
+    ControlCapsuleView *capsule = m_controlCapsule;
     if (!capsule)
         return;
     const bool manual = Settings::isManualTriggerMode(UserDefaults::standard());
@@ -155,8 +157,8 @@ void GlassView::refreshControlCapsule()
 void GlassView::insertBelowCapsule(QWidget *view)
 {
     view->setParent(this);
-    if (m_controlCapsuleHosting)
-        view->stackUnder(m_controlCapsuleHosting);
+    if (m_controlCapsule)
+        view->stackUnder(m_controlCapsule);
     view->show();
 }
 
@@ -219,7 +221,7 @@ void GlassView::updateGlassOpacity()
 void GlassView::accessibilityDisplayOptionsChanged()
 {
     applyAccessibilityAppearance();
-    if (ControlCapsuleView *capsule = m_controlCapsuleHosting)
+    if (ControlCapsuleView *capsule = m_controlCapsule)
         capsule->setReduceMotion(AccessibilityOptions::shared().reduceMotion());
 }
 
@@ -236,31 +238,47 @@ void GlassView::applyAccessibilityAppearance()
     m_visualEffect->setAlphaValue(reduceTransparency ? 1.0 : storedGlassOpacity());
 }
 
-bool GlassView::beginPress(QMouseEvent *event, int clickCount)
+bool GlassView::beginPress(QMouseEvent *event)
 {
     // The typed-input pane, a view outside the panel window and other buttons keep the
     // platform's handling.
     if (window() == this || m_isInputMode || event->button() != Qt::LeftButton)
         return false;
+    // The platform follows the second press of a double click with a double-click event: both
+    // are the same press.
+    if (event->type() == QEvent::MouseButtonDblClick && m_press)
+        return true;
+    const int clickCount = m_clickCounter.press(event->timestamp(), event->globalPosition());
     m_press = Press {event->globalPosition(), window()->pos(), clickCount};
+    emit pressStarted();
     return true;
+}
+
+GlassView::Press GlassView::endPress()
+{
+    const Press press = *std::exchange(m_press, std::nullopt);
+    emit pressEnded(window()->pos() != press.windowOrigin);
+    return press;
 }
 
 void GlassView::mousePressEvent(QMouseEvent *event)
 {
-    if (!beginPress(event, 1))
+    if (!beginPress(event))
         QWidget::mousePressEvent(event);
 }
 
 void GlassView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (!beginPress(event, 2))
+    if (!beginPress(event))
         QWidget::mouseDoubleClickEvent(event);
 }
 
 void GlassView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_press || !(event->buttons() & Qt::LeftButton)) {
+        // A release that never reached the panel.
+        if (m_press)
+            endPress();
         QWidget::mouseMoveEvent(event);
         return;
     }
@@ -275,8 +293,7 @@ void GlassView::mouseReleaseEvent(QMouseEvent *event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    const Press press = *m_press;
-    m_press.reset();
+    const Press press = endPress();
     // Only where the press began and ended counts, not the way in between.
     const double pointerTravel = QLineF(press.pointerOrigin, event->globalPosition()).length();
     const double windowTravel = QLineF(press.windowOrigin, window()->pos()).length();
@@ -312,6 +329,9 @@ bool GlassView::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Enter) {
             setHovering(true);
         } else if (event->type() == QEvent::Hide) {
+            // A hidden window gets no release.
+            if (m_press)
+                endPress();
             setHovering(false);
         } else if (event->type() == QEvent::Leave) {
             // A popup such as the capsule's language menu takes the pointer while it is still

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/ClickCounter.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/TranslationActionState.h"
 
@@ -43,6 +44,8 @@ public:
     bool isInputMode() const { return m_isInputMode; }
     // The pointer is inside the panel; the capsule shows only then (or while processing).
     bool isHovering() const { return m_isHovering; }
+    // The button is held on the glass: a click under way or a drag of the window.
+    bool isPressed() const { return m_press.has_value(); }
 
     void refreshControlCapsule();
     void clearOverlays();
@@ -93,11 +96,14 @@ public:
 
     VisualEffectView *visualEffect() const { return m_visualEffect; }
     NeonBorderView *neonBorderView() const { return m_neonBorderView; }
-    ControlCapsuleView *controlCapsule() const { return m_controlCapsuleHosting; }
+    ControlCapsuleView *controlCapsule() const { return m_controlCapsule; }
 
 signals:
     // Typed-input mode started or ended.
     void inputModeChanged(bool isInputMode);
+    // A press on the glass began; it ends with pressEnded, before a click's translate action.
+    void pressStarted();
+    void pressEnded(bool windowMoved);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -122,14 +128,16 @@ private:
     void setupControlCapsule();
     void observeNotifications();
     void removeFromPanel(QWidget *hint);
-    bool beginPress(QMouseEvent *event, int clickCount);
+    bool beginPress(QMouseEvent *event);
+    // The release of a press, or its loss; returns the press.
+    Press endPress();
     void setHovering(bool hovering);
     bool isPointerOverPanel() const;
     void watchPanelWindow();
 
     bool m_isProcessing = false;
     QList<QPointer<QWidget>> m_overlayViews;
-    QPointer<ControlCapsuleView> m_controlCapsuleHosting;
+    QPointer<ControlCapsuleView> m_controlCapsule;
     VisualEffectView *m_visualEffect = nullptr;
     NeonBorderView *m_neonBorderView = nullptr;
     bool m_isInputMode = false;
@@ -137,6 +145,7 @@ private:
     QString m_targetLanguageCode;
     TranslationActionState m_translationActionState = TranslationActionState::translate;
     std::optional<Press> m_press;
+    ClickCounter m_clickCounter;
     QPropertyAnimation *m_opacityAnimation = nullptr;
     QPointer<QWidget> m_watchedWindow;
     bool m_isPristine = true;

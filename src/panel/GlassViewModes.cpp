@@ -126,7 +126,7 @@ void GlassView::selectTargetLanguage(const QString &code)
     NotificationCenter::shared().post(Notifications::targetLanguageChanged, code);
     refreshControlCapsule();
     // The capsule now names the same language, in the same words.
-    if (ControlCapsuleView *capsule = m_controlCapsuleHosting)
+    if (ControlCapsuleView *capsule = m_controlCapsule)
         showHint(capsule->targetLanguageText(), true);
 }
 

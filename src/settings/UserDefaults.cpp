@@ -1,9 +1,12 @@
 #include "settings/UserDefaults.h"
 
 #include "settings/JsonSettingsFormat.h"
+#include "settings/PrivateFile.h"
+#include "settings/SettingsFileWatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,6 +19,10 @@ UserDefaults::UserDefaults(const QString &filePath)
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     m_settings = std::make_unique<QSettings>(filePath, JsonSettingsFormat::format());
+    // Another program's change is read before the next use, as the store reads a change of
+    // its own; a file damaged by it is kept aside like one found at launch.
+    if (QCoreApplication::instance())
+        m_watcher = std::make_unique<SettingsFileWatcher>(filePath, [this] { sync(); });
 }
 
 UserDefaults::~UserDefaults() = default;
@@ -140,11 +147,26 @@ bool UserDefaults::boolean(const QString &key) const
 void UserDefaults::set(const QString &key, const QVariant &value)
 {
     m_settings->setValue(key, value);
+    write();
 }
 
 void UserDefaults::remove(const QString &key)
 {
     m_settings->remove(key);
+    write();
+}
+
+void UserDefaults::write()
+{
+    // The store replaces the file, which keeps the permissions it had: a new file is made
+    // private before the first write, an existing one narrowed before every write.
+    QFile file(m_filePath);
+    if (file.exists())
+        PrivateFile::restrict(file);
+    else if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFile::ReadOwner | QFile::WriteOwner))
+        file.close();
+    m_settings->sync();
 }
 
 void UserDefaults::registerDefaults(const QVariantMap &defaults)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QSettings;
+class SettingsFileWatcher;
 
 // The program's settings store: one JSON file of typed values. Readers never write defaults;
 // registered defaults live in memory only.
@@ -39,7 +40,11 @@ public:
     QString filePath() const { return m_filePath; }
 
 private:
+    // Writes a change at once, with the file's permissions for the owner only.
+    void write();
+
     QString m_filePath;
     std::unique_ptr<QSettings> m_settings;
     QVariantMap m_registered;
+    std::unique_ptr<SettingsFileWatcher> m_watcher;
 };

@@ -2,6 +2,7 @@
 #include "engines/TranslationManager.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
+#include "panel/GlassView.h"
 #include "panel/ManualInputViewModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
@@ -49,6 +50,18 @@ private:
         if (!program.waitForFinished(5000))
             program.kill();
         return line;
+    }
+
+    // Real input through the X server's test extension, as a user's mouse gives it.
+    static void xdotool(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        process.waitForFinished(10000);
+    }
+    static void movePointer(const QPoint &global)
+    {
+        xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
     }
 
     static QString windowState(const QWidget *window)
@@ -307,6 +320,99 @@ private slots:
         taskbar->setChecked(true);
         QTRY_VERIFY(!windowState(m_delegate->window()).contains("_NET_WM_STATE_SKIP_TASKBAR"));
         settings->close();
+    }
+
+    // The button held on the glass, moved or not, never lets the wait run out: the panel is
+    // captured once it is released where the user wants it.
+    void aPressHeldOnTheGlassWaitsForItsRelease_data()
+    {
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<bool>("waitingBefore");
+        QTest::newRow("drag held still") << QPoint(60, 30) << false;
+        QTest::newRow("press held still while a capture waits") << QPoint() << true;
+        QTest::newRow("drag held still while a capture waits") << QPoint(-40, 20) << true;
+    }
+    void aPressHeldOnTheGlassWaitsForItsRelease()
+    {
+        QFETCH(QPoint, drag);
+        QFETCH(bool, waitingBefore);
+        // A press on the glass that is no click.
+        UserDefaults::standard().set(SettingsKeys::translationClickGesture, 1);
+        TransparentWindow *window = m_delegate->window();
+        window->raise();
+        QTest::qWait(400);
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        const QPoint start = m_delegate->glassView()->mapToGlobal(QPoint(240, 200));
+        const QPoint windowStart = window->pos();
+        movePointer(start);
+        if (waitingBefore) {
+            m_delegate->windowDidMove();
+            QVERIFY(m_delegate->isAutoTranslatePending());
+        }
+        xdotool({"mousedown", "1"});
+        QTRY_VERIFY(m_delegate->glassView()->isPressed());
+        for (int step = 1; step <= 4; ++step) {
+            movePointer(start + drag * step / 4);
+            QTest::qWait(20);
+        }
+        QTRY_COMPARE(window->pos(), windowStart + drag);
+        // Held still for far longer than the wait.
+        QTest::qWait(600);
+        QCOMPARE(captures.size(), 0);
+        QVERIFY(!m_delegate->isAutoTranslatePending());
+        xdotool({"mouseup", "1"});
+        QTRY_VERIFY(!m_delegate->glassView()->isPressed());
+        QVERIFY(m_delegate->isAutoTranslatePending() || captures.size() == 1);
+        QTRY_COMPARE_WITH_TIMEOUT(captures.size(), 1, 3000);
+        QTest::qWait(400);
+        QCOMPARE(captures.size(), 1);
+        window->move(windowStart);
+    }
+
+    void aPressThatIsAClickStartsNoWait()
+    {
+        UserDefaults::standard().set(SettingsKeys::translationClickGesture, 1);
+        m_delegate->window()->raise();
+        QTest::qWait(400);
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        movePointer(m_delegate->glassView()->mapToGlobal(QPoint(240, 200)));
+        xdotool({"click", "1"});
+        QTest::qWait(600);
+        QVERIFY(!m_delegate->isAutoTranslatePending());
+        QCOMPARE(captures.size(), 0);
+    }
+
+    // A later launch shows the panel as the status menu's toggle does: from hidden or
+    // minimized, in front.
+    void showPanelBringsThePanelBack_data()
+    {
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("minimized") << true;
+    }
+    void showPanelBringsThePanelBack()
+    {
+        QFETCH(bool, minimized);
+        TransparentWindow *window = m_delegate->window();
+        if (minimized) {
+            window->showMinimized();
+            QTRY_VERIFY(window->isMinimized());
+        } else {
+            window->hide();
+            QTRY_VERIFY(!window->isVisible());
+        }
+        m_delegate->showPanel();
+        QTRY_VERIFY(window->isVisible() && !window->isMinimized());
+        QTRY_VERIFY(!windowState(window).contains("_NET_WM_STATE_HIDDEN"));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Active in the window manager's own terms.
+        const auto activeWindow = [] {
+            QProcess xprop;
+            xprop.start("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+            xprop.waitForFinished(10000);
+            return QString::fromUtf8(xprop.readAllStandardOutput()).section('#', 1).trimmed();
+        };
+        QTRY_COMPARE(activeWindow().toULongLong(nullptr, 16), quint64(window->winId()));
     }
 
     void resigningWithoutAutoHideKeepsThePanel()

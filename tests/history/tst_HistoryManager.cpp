@@ -1,5 +1,6 @@
 #include "history/HistoryFileFormat.h"
 #include "history/HistoryManager.h"
+#include "support/FileMode.h"
 #include "support/StdoutCapture.h"
 #include "support/TestEnvironment.h"
 
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -395,6 +397,36 @@ private slots:
 
         QCOMPARE(store.remove(id), before.at(1));
         verifyStored(store, {before.at(0), before.at(2)});
+    }
+
+    // The history holds every translated text: its folder and file are the user's alone, a
+    // file or folder made wider before is narrowed by the next write.
+    void historyIsPrivate_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new folder and file") << false;
+        QTest::newRow("existing wide folder and file") << true;
+    }
+    void historyIsPrivate()
+    {
+        QFETCH(bool, existing);
+        StoreFolder folder;
+        const HistoryItems before = entries(2);
+        const QString folderPath = QFileInfo(folder.path()).absolutePath();
+        if (existing) {
+            writeFile(folder.path(), before);
+            QVERIFY(::chmod(QFile::encodeName(folderPath).constData(), 0755) == 0);
+            QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0644) == 0);
+        }
+        HistoryManager store(folder.url());
+        settle(store);
+        store.add(QStringLiteral("source"), QStringLiteral("translation"));
+        settle(store);
+        QCOMPARE(store.history().size(), before.size() * existing + 1);
+        QCOMPARE(readFile(folder.path())->size(), store.history().size());
+        QCOMPARE(fileMode(folderPath), 0700);
+        QCOMPARE(fileMode(folder.path()), 0600);
+        QCOMPARE(folder.files(), QStringList {QStringLiteral("history.json")});
     }
 
     void observersHearEveryChange()

@@ -7,7 +7,10 @@
 #include <QAction>
 #include <QEnterEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 const QStringList itemNames
@@ -288,6 +291,41 @@ private slots:
         rows[4]->trigger();
         QCOMPARE(f.chosenCodes, QStringList {"ko"});
         QTEST(f.button("targetLanguage")->text(), "label");
+    }
+
+    // An open menu keeps its rows while a capture changes the capsule's state; only a change of
+    // language builds new ones.
+    void languageMenuIsRebuiltOnlyForALanguageChange()
+    {
+        CapsuleFixture f;
+        f.capsule.setHovering(true);
+        QList<QPointer<QAction>> rows;
+        for (QAction *row : f.capsule.targetLanguageMenu()->actions())
+            rows << row;
+        const auto rowsKept = [&] {
+            const QList<QAction *> now = f.capsule.targetLanguageMenu()->actions();
+            return std::all_of(rows.cbegin(), rows.cend(),
+                               [&](const QPointer<QAction> &row) { return now.contains(row); });
+        };
+        f.capsule.setProcessing(true);
+        f.capsule.setTranslationActionState(TranslationActionState::retry);
+        f.capsule.setManual(true);
+        f.capsule.setInputMode(true);
+        f.capsule.setProcessing(false);
+        f.capsule.setHovering(false);
+        QVERIFY(rowsKept());
+
+        f.capsule.setTargetLanguageCode(QStringLiteral("ko"));
+        QVERIFY(!rowsKept());
+        QVERIFY(!f.capsule.targetLanguageMenu()->actions().at(4)->icon().isNull());
+
+        rows.clear();
+        for (QAction *row : f.capsule.targetLanguageMenu()->actions())
+            rows << row;
+        LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+        QVERIFY(!rowsKept());
+        QCOMPARE(f.capsule.targetLanguageMenu()->actions().at(4)->text(), QStringLiteral("Korean"));
+        LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hant"));
     }
 
     void bubbleKeepsTheTextOfTheItemEnteredLast()

@@ -73,6 +73,18 @@ struct Panel
     {
         QTest::mouseDClick(handle(), Qt::LeftButton, {}, inWindow(global));
     }
+    // A press and release afterMs after the previous input, stamped as the platform stamps
+    // them (QTest's own clicks are spaced out so that they never make a double click).
+    void clickAfter(int afterMs, const QPoint &global)
+    {
+        const int pressed = QTest::lastMouseTimestamp += afterMs;
+        const QPointF at = inWindow(global);
+        qt_handleMouseEvent(handle(), at, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, pressed);
+        qt_handleMouseEvent(handle(), at, global, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, ++QTest::lastMouseTimestamp);
+        QCoreApplication::processEvents();
+    }
 
     std::unique_ptr<TransparentWindow> window;
     GlassView *glass;
@@ -127,6 +139,56 @@ private slots:
         else
             panel.click(panel.globalCentre());
         QCOMPARE(panel.translations, translations);
+    }
+
+    // Quick clicks in one place are one multiple click, counted by the panel: only the count
+    // the setting asks for translates, so a triple click is neither a double nor a single.
+    void multipleClicks_data()
+    {
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("translations");
+        QTest::newRow("double-click setting, triple click") << 1 << 3 << 1;
+        QTest::newRow("double-click setting, four clicks") << 1 << 4 << 1;
+        QTest::newRow("single-click setting, double click") << 0 << 2 << 1;
+        QTest::newRow("single-click setting, triple click") << 0 << 3 << 1;
+    }
+    void multipleClicks()
+    {
+        QFETCH(int, gesture);
+        QFETCH(int, clicks);
+        store().set(SettingsKeys::translationClickGesture, gesture);
+        Panel panel;
+        const QPoint centre = panel.globalCentre();
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        panel.clickAfter(interval + 100, centre);
+        for (int i = 1; i < clicks; ++i)
+            panel.clickAfter(interval / 4, centre);
+        QTEST(panel.translations, "translations");
+    }
+
+    void clicksApartAreCountedApart_data()
+    {
+        QTest::addColumn<int>("pauseMs"); // -1: longer than the double-click interval
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<int>("translations");
+        const int far = QGuiApplication::styleHints()->mouseDoubleClickDistance() + 1;
+        QTest::newRow("in one place, quickly") << 0 << QPoint() << 1;
+        QTest::newRow("a little apart, quickly") << 0 << QPoint(far - 1, 1 - far) << 1;
+        QTest::newRow("too slow") << -1 << QPoint() << 0;
+        QTest::newRow("too far apart") << 0 << QPoint(far, 0) << 0;
+    }
+    void clicksApartAreCountedApart()
+    {
+        QFETCH(int, pauseMs);
+        QFETCH(QPoint, offset);
+        store().set(SettingsKeys::translationClickGesture, 1);
+        Panel panel;
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const QPoint first = panel.globalCentre();
+        panel.clickAfter(interval + 100, first);
+        panel.clickAfter(pauseMs < 0 ? interval + 10 : interval / 4, first + offset);
+        QTEST(panel.translations, "translations");
     }
 
     void gestureIsReadAtEveryClick()

@@ -239,6 +239,32 @@ private slots:
         QTRY_COMPARE(panel.translations, 2);
     }
 
+    // Quick clicks of a real mouse, with the double-click events the platform adds to them:
+    // only the count the setting asks for translates.
+    void quickClicksOfARealMouse_data()
+    {
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("translations");
+        QTest::newRow("double-click setting, double click") << 1 << 2 << 1;
+        QTest::newRow("double-click setting, triple click") << 1 << 3 << 1;
+        QTest::newRow("double-click setting, four clicks") << 1 << 4 << 1;
+        QTest::newRow("single-click setting, triple click") << 0 << 3 << 1;
+    }
+    void quickClicksOfARealMouse()
+    {
+        QFETCH(int, gesture);
+        QFETCH(int, clicks);
+        UserDefaults::standard().set(SettingsKeys::translationClickGesture, gesture);
+        Panel panel;
+        movePointer(panel.global(QPoint(200, 180)));
+        const int delay = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
+        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks),
+                 QStringLiteral("--delay"), QString::number(delay), QStringLiteral("1")});
+        QTest::qWait(300);
+        QTEST(panel.translations, "translations");
+    }
+
     void dragMovesTheWindowAndNeverTranslates()
     {
         Panel panel;
