@@ -3,13 +3,30 @@
 #include "settings/UserDefaults.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace TestEnvironment {
 
 void isolate()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // A folder of this test program's own: test programs run side by side, and the settings
+    // store follows every change another process makes to its file.
+    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/lumivane-test-XXXXXX"));
+    // The desktop settings stay the session's: its dconf service writes them there, and this
+    // program's GSettings reads them from its own configuration folder.
+    const QString sessionConfig
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(sessionConfig + QStringLiteral("/dconf"));
+    QDir().mkpath(folder.path() + QStringLiteral("/XDG_CONFIG_HOME"));
+    QFile::link(sessionConfig + QStringLiteral("/dconf"),
+                folder.path() + QStringLiteral("/XDG_CONFIG_HOME/dconf"));
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const QString path = folder.path() + QLatin1Char('/') + QLatin1String(name);
+        QDir().mkpath(path);
+        qputenv(name, path.toLocal8Bit());
+    }
     clearSettings();
 }
 

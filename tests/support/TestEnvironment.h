@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Points the program's files (settings, history) at a private folder of the test run and
+// Points the program's files (settings, history) at a private folder of this test program and
 // empties the settings store, so no test ever reads or writes the user's own files.
 namespace TestEnvironment {
 void isolate();
