@@ -279,5 +279,13 @@
         <source>請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。</source>
         <translation>テキストが枠内に完全に収まるようにガラスパネルの位置やサイズを調整してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
+        <translation>設定で %@ API Key を入力し直してください（送信できない文字 %@ が含まれています）</translation>
+    </message>
+    <message>
+        <source>伺服器的回應超過 %d MB，已停止接收</source>
+        <translation>サーバーの応答が %d MB を超えたため、受信を中止しました</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,13 @@
         <source>請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。</source>
         <translation>텍스트가 프레임 안에 완전히 들어오도록 유리판의 위치나 크기를 조정한 뒤 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
+        <translation>설정에서 %@ API Key를 다시 입력하세요(보낼 수 없는 문자 %@ 포함)</translation>
+    </message>
+    <message>
+        <source>伺服器的回應超過 %d MB，已停止接收</source>
+        <translation>서버 응답이 %d MB를 넘어 수신을 중단했습니다</translation>
+    </message>
 </context>
 </TS>

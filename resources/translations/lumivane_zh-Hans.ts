@@ -279,5 +279,13 @@
         <source>請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。</source>
         <translation>请调整玻璃板位置或大小，让文字完整落在框内后再试一次。</translation>
     </message>
+    <message>
+        <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
+        <translation>请至设置重新填入 %@ API Key（其中含有无法发送的字符 %@）</translation>
+    </message>
+    <message>
+        <source>伺服器的回應超過 %d MB，已停止接收</source>
+        <translation>服务器的响应超过 %d MB，已停止接收</translation>
+    </message>
 </context>
 </TS>

@@ -275,7 +275,7 @@ void AppDelegate::handleCaptureFailure(int generation, const AppError &error)
     QPointer<AppDelegate> weakSelf(this);
     if (ScreenGrabber::isCaptureAccessGranted()) {
         m_glassView->showErrorCard(localizedString(QStringLiteral("無法擷取畫面")),
-                                   error.description, localizedString(QStringLiteral("重試")),
+                                   error.description(), localizedString(QStringLiteral("重試")),
                                    [weakSelf] {
                                        if (weakSelf)
                                            weakSelf->performErrorCardAction(ErrorCardAction::retry);
@@ -411,7 +411,7 @@ void AppDelegate::handleTranslationResult(int generation, const TextBlocks &bloc
     }
     if (error) {
         QPointer<AppDelegate> weakSelf(this);
-        m_glassView->showErrorCard(localizedString(QStringLiteral("翻譯失敗")), error->description,
+        m_glassView->showErrorCard(localizedString(QStringLiteral("翻譯失敗")), error->description(),
                                    localizedString(QStringLiteral("重試")), [weakSelf] {
                                        if (weakSelf)
                                            weakSelf->captureAndTranslate();

@@ -42,11 +42,17 @@ void translateBatch(const QUrl &url, const HeaderList &headers, const QString &t
                 return completion(std::nullopt,
                                   TranslationProviderError::invalidResponse(provider).toAppError());
             QStringList results;
+            bool anyTranslated = false;
             for (qsizetype i = 0; i < batch.size(); ++i) {
                 const QJsonValue text = entries[i].toObject().value(QLatin1String("text"));
+                anyTranslated = anyTranslated || text.isString();
                 // A missing translation keeps the source text in its place.
                 results.append(text.isString() ? text.toString() : batch[i].text);
             }
+            // Source texts alone are no translation.
+            if (!anyTranslated && !batch.isEmpty())
+                return completion(std::nullopt,
+                                  TranslationProviderError::invalidResponse(provider).toAppError());
             completion(results, std::nullopt);
         });
 }

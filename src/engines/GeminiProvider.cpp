@@ -76,7 +76,7 @@ QString singleOutcome(const HttpReply &reply)
     // own text even though Qt reports an error for it too.
     if (reply.transportError)
         return localizedFormat(QStringLiteral("❌ 網路錯誤：%@"),
-                               {reply.transportError->description});
+                               {reply.transportError->description()});
     if (reply.status && (*reply.status < 200 || *reply.status > 299))
         return localizedFormat(QStringLiteral("❌ Gemini API 錯誤 %d：%@"),
                                {*reply.status, apiErrorMessage(reply.body)});
@@ -101,7 +101,11 @@ void handleBatchReply(const HttpReply &reply, const TextBlocks &blocks,
     const auto answer = parseJsonReply(BlockTranslationJson::withoutCodeFences(*text).toUtf8());
     if (!answer || !isArrayOf(answer->array(), QJsonValue::Object) || !answer->isArray())
         return completion(std::nullopt, geminiError("JSON Array parse error"));
-    completion(BlockTranslationJson::translationsById(answer->array(), blocks), std::nullopt);
+    const auto translations = BlockTranslationJson::translationsById(answer->array(), blocks);
+    if (!translations)
+        return completion(std::nullopt,
+                          TranslationProviderError::invalidResponse(provider).toAppError());
+    completion(translations, std::nullopt);
 }
 } // namespace
 

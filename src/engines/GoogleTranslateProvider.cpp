@@ -42,11 +42,16 @@ std::optional<QStringList> chunkPieces(const QByteArray &body, qsizetype expecte
         || !isArrayOf(document->array().first(), QJsonValue::Array))
         return std::nullopt;
     QString joined;
+    bool anyPiece = false;
     for (const QJsonValue &segment : document->array().first().toArray()) {
         const QJsonArray parts = segment.toArray();
-        if (!parts.isEmpty() && parts.first().isString())
+        if (!parts.isEmpty() && parts.first().isString()) {
             joined += parts.first().toString();
+            anyPiece = true;
+        }
     }
+    if (!anyPiece)
+        return std::nullopt;
     QStringList pieces = joined.split(chunkSeparator);
     for (QString &piece : pieces)
         piece = piece.trimmed();

@@ -302,11 +302,12 @@ std::optional<QStringList> parseBlockTranslations(const QString &answer, const T
     if (!document)
         return std::nullopt;
     const QJsonValue translations = document->object().value(QLatin1String("translations"));
-    if (!document->isObject() || !isArrayOf(translations, QJsonValue::Object)) {
+    const auto results = document->isObject() && isArrayOf(translations, QJsonValue::Object)
+        ? BlockTranslationJson::translationsById(translations.toArray(), blocks)
+        : std::nullopt;
+    if (!results)
         *error = unreadable(blockProvider);
-        return std::nullopt;
-    }
-    return BlockTranslationJson::translationsById(translations.toArray(), blocks);
+    return results;
 }
 
 void translateTextWithLLM(const QString &text, const QString &targetLanguageCode,

@@ -182,7 +182,7 @@ private slots:
         QFETCH(QString, key);
         const AppError error
             = HttpExchange::transportError(QNetworkReply::NetworkError(code), timedOut);
-        QCOMPARE(error.description, localizedString(key));
+        QCOMPARE(error.description(), localizedString(key));
         QCOMPARE(error.domain, QStringLiteral("QNetworkReply"));
     }
 
@@ -207,7 +207,7 @@ private slots:
         QFETCH(QString, expected);
         LocalizationManager::shared().setLanguage(language);
         const QString description
-            = HttpExchange::transportError(QNetworkReply::TimeoutError, true).description;
+            = HttpExchange::transportError(QNetworkReply::TimeoutError, true).description();
         LocalizationManager::shared().setLanguage("system");
         QCOMPARE(description, expected);
     }

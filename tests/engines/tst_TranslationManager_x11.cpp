@@ -220,7 +220,7 @@ private slots:
             QVERIFY(outcome.error);
             QCOMPARE(outcome.error->domain, errorDomain);
             QCOMPARE(outcome.error->code, errorCode);
-            QCOMPARE(outcome.error->description, errorText);
+            QCOMPARE(outcome.error->description(), errorText);
         } else {
             QCOMPARE(outcome.calls, 0);
             QCOMPARE(m_engines.started.size(), 1);
@@ -317,7 +317,7 @@ private slots:
             QVERIFY(outcome->error);
             QCOMPARE(outcome->error->domain, QStringLiteral("AppleTranslation"));
             QCOMPARE(outcome->error->code, -1);
-            QCOMPARE(outcome->error->description, QStringLiteral("Apertium 翻譯失敗"));
+            QCOMPARE(outcome->error->description(), QStringLiteral("Apertium 翻譯失敗"));
         }
     }
 
