@@ -411,8 +411,9 @@ void AppDelegate::handleTranslationResult(int generation, const TextBlocks &bloc
     }
     if (error) {
         QPointer<AppDelegate> weakSelf(this);
-        m_glassView->showErrorCard(localizedString(QStringLiteral("翻譯失敗")), error->description(),
-                                   localizedString(QStringLiteral("重試")), [weakSelf] {
+        m_glassView->showErrorCard(localizedString(QStringLiteral("翻譯失敗")),
+                                   error->description(), localizedString(QStringLiteral("重試")),
+                                   [weakSelf] {
                                        if (weakSelf)
                                            weakSelf->captureAndTranslate();
                                    });

@@ -37,9 +37,10 @@ std::optional<AppError> unsendableKeyError(const QString &account, const QString
     if (found.isEmpty())
         return std::nullopt;
     const QString name = keyName(account);
-    return AppError {name, -2,
-                     localizedFormat(QStringLiteral("請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）"),
-                                     {name, found.join(QLatin1Char(' '))})};
+    return AppError {
+        name, -2,
+        localizedFormat(QStringLiteral("請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）"),
+                        {name, found.join(QLatin1Char(' '))})};
 }
 
 } // namespace APIKeyCharacters

@@ -46,6 +46,10 @@ private slots:
             << (QString(299, QLatin1Char('a')) + QString::fromUtf8("👍🏽") + QLatin1Char('b'))
                    .toUtf8()
             << QString(299, QLatin1Char('a')) + QString::fromUtf8("👍🏽");
+        QTest::newRow("a JSON error message is cut too") << QByteArray(R"({"error":{"message":")")
+                + QByteArray(100'000, 'm') + "\"}}" << QString(300, QLatin1Char('m'));
+        QTest::newRow("so is a top-level message") << QByteArray(R"({"message":")")
+                + QByteArray(301, 'm') + "\"}" << QString(300, QLatin1Char('m'));
         QTest::newRow("empty body") << QByteArray() << QString();
         QTest::newRow("not UTF-8") << QByteArray("\xff\xfe\xfd") << QStringLiteral("未知錯誤");
     }
