@@ -15,7 +15,8 @@ UserDefaults::UserDefaults(const QString &filePath)
     : m_filePath(filePath)
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
-    m_settings = std::make_unique<QSettings>(filePath, JsonSettingsFormat::format());
+    m_settings = std::make_unique<QSettings>(JsonSettingsFormat::storePath(filePath),
+                                             JsonSettingsFormat::format());
 }
 
 UserDefaults::~UserDefaults() = default;
