@@ -22,26 +22,36 @@ TesseractEnginePool::Size TesseractEnginePool::sizeFor(int cores)
 TesseractEnginePool::TesseractEnginePool(Size size)
     : size(size)
 {
-    loaders.setMaxThreadCount(4);
+    loaders->setMaxThreadCount(4);
 }
 
 TesseractEnginePool::~TesseractEnginePool()
 {
     unload();
+    if (!loaders->waitForDone(0))
+        loaders.release();
 }
 
 void TesseractEnginePool::unload()
 {
-    loaders.waitForDone();
-    QMutexLocker lock(&mutex);
-    // Engines still reading when the program quits are freed as they come back (see giveBack);
-    // kept until the static objects go, they would outlive the dictionaries they share.
-    unloaded = true;
-    for (auto &[language, shelf] : shelves) {
-        shelf.usable -= int(shelf.idle.size());
-        shelf.idle.clear();
+    std::vector<std::unique_ptr<TesseractEngine>> idle;
+    {
+        QMutexLocker lock(&mutex);
+        if (unloaded)
+            return;
+        // Engines still reading when the program quits are freed as they come back (see
+        // giveBack), and engines still loading as they finish (see finishLoading); kept until
+        // the static objects go, they would outlive the dictionaries they share.
+        unloaded = true;
+        for (auto &[language, shelf] : shelves) {
+            shelf.usable -= int(shelf.idle.size());
+            std::move(shelf.idle.begin(), shelf.idle.end(), std::back_inserter(idle));
+            shelf.idle.clear();
+        }
+        changed.wakeAll();
     }
-    changed.wakeAll();
+    idle.clear();
+    loaders->waitForDone(unloadWaitMs);
 }
 
 int TesseractEnginePool::engineCount() const
@@ -67,9 +77,12 @@ void TesseractEnginePool::load()
     }
     for (RecognitionLanguage language : order) {
         ++shelves[language].loading;
-        loaders.start([this, language] {
+        loaders->start([this, language] {
+            // An unload stops the loaders between engines: no new one starts loading.
             finishLoading(language,
-                          std::make_unique<TesseractEngine>(tesseractLanguages(language)));
+                          isUnloaded()
+                              ? nullptr
+                              : std::make_unique<TesseractEngine>(tesseractLanguages(language)));
         });
     }
 }
@@ -80,6 +93,11 @@ void TesseractEnginePool::finishLoading(RecognitionLanguage language,
     QMutexLocker lock(&mutex);
     Shelf &shelf = shelves[language];
     --shelf.loading;
+    if (unloaded) {
+        lock.unlock();
+        engine.reset();
+        return;
+    }
     if (engine->isLoaded()) {
         ++shelf.usable;
         shelf.idle.push_back(std::move(engine));
@@ -89,6 +107,12 @@ void TesseractEnginePool::finishLoading(RecognitionLanguage language,
     if (std::all_of(shelves.begin(), shelves.end(),
                     [](const auto &entry) { return entry.second.loading == 0; }))
         malloc_trim(0);
+}
+
+bool TesseractEnginePool::isUnloaded()
+{
+    QMutexLocker lock(&mutex);
+    return unloaded;
 }
 
 TesseractEnginePool::Lease TesseractEnginePool::acquire(RecognitionLanguage language)

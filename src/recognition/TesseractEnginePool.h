@@ -53,15 +53,20 @@ public:
     void load();
     // Waits for an idle engine of the language; empty when none of them could be loaded.
     Lease acquire(RecognitionLanguage language);
-    // Waits for the loaders and frees the idle engines, and every busy one as it comes back;
-    // later callers get no engine. Tesseract's shared dictionaries must outlive every engine,
-    // so this runs before the program's static objects are destroyed.
+    // Frees the idle engines, and every busy one as it comes back; later callers get no engine.
+    // Loaders start no further engine, and the engines still loading are waited for at most
+    // unloadWaitMs, so a quit right after launch stays quick; one that finishes later is freed
+    // at once. Tesseract's shared dictionaries must outlive every engine, so this runs before
+    // the program's static objects are destroyed.
     void unload();
+    static constexpr int unloadWaitMs = 700;
     // The most lines that can be read at the same time.
     int engineCount() const;
 
 private:
+    // engine is none when the load was skipped.
     void finishLoading(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
+    bool isUnloaded();
     void giveBack(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
 
     struct Shelf
@@ -72,7 +77,9 @@ private:
     };
 
     const Size size;
-    QThreadPool loaders;
+    // Left to the end of the process when a load outlasts the unload's wait, so destroying
+    // the pool does not wait for it after all.
+    std::unique_ptr<QThreadPool> loaders = std::make_unique<QThreadPool>();
     QMutex mutex;
     QWaitCondition changed;
     std::map<RecognitionLanguage, Shelf> shelves;
