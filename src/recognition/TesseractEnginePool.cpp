@@ -36,19 +36,19 @@ void TesseractEnginePool::unload()
 {
     std::vector<std::unique_ptr<TesseractEngine>> idle;
     {
-        QMutexLocker lock(&mutex);
-        if (unloaded)
+        QMutexLocker lock(&shelves->mutex);
+        if (shelves->unloaded)
             return;
         // Engines still reading when the program quits are freed as they come back (see
         // giveBack), and engines still loading as they finish (see finishLoading); kept until
         // the static objects go, they would outlive the dictionaries they share.
-        unloaded = true;
-        for (auto &[language, shelf] : shelves) {
+        shelves->unloaded = true;
+        for (auto &[language, shelf] : shelves->byLanguage) {
             shelf.usable -= int(shelf.idle.size());
             std::move(shelf.idle.begin(), shelf.idle.end(), std::back_inserter(idle));
             shelf.idle.clear();
         }
-        changed.wakeAll();
+        shelves->changed.wakeAll();
     }
     idle.clear();
     loaders->waitForDone(unloadWaitMs);
@@ -61,8 +61,8 @@ int TesseractEnginePool::engineCount() const
 
 void TesseractEnginePool::load()
 {
-    QMutexLocker lock(&mutex);
-    if (started || unloaded)
+    QMutexLocker lock(&shelves->mutex);
+    if (started || shelves->unloaded)
         return;
     started = true;
     // One engine of each language first, so that the first capture can start as early as
@@ -76,22 +76,22 @@ void TesseractEnginePool::load()
         }
     }
     for (RecognitionLanguage language : order) {
-        ++shelves[language].loading;
-        loaders->start([this, language] {
+        ++shelves->byLanguage[language].loading;
+        loaders->start([shelves = shelves, language] {
             // An unload stops the loaders between engines: no new one starts loading.
-            finishLoading(language,
-                          isUnloaded()
-                              ? nullptr
-                              : std::make_unique<TesseractEngine>(tesseractLanguages(language)));
+            shelves->finishLoading(language,
+                                   shelves->isUnloaded() ? nullptr
+                                                         : std::make_unique<TesseractEngine>(
+                                                             tesseractLanguages(language)));
         });
     }
 }
 
-void TesseractEnginePool::finishLoading(RecognitionLanguage language,
-                                        std::unique_ptr<TesseractEngine> engine)
+void TesseractEnginePool::Shelves::finishLoading(RecognitionLanguage language,
+                                                 std::unique_ptr<TesseractEngine> engine)
 {
     QMutexLocker lock(&mutex);
-    Shelf &shelf = shelves[language];
+    Shelf &shelf = byLanguage[language];
     --shelf.loading;
     if (unloaded) {
         lock.unlock();
@@ -104,12 +104,12 @@ void TesseractEnginePool::finishLoading(RecognitionLanguage language,
     }
     changed.wakeAll();
     // Loading leaves large decompression buffers behind in the loader threads' heaps.
-    if (std::all_of(shelves.begin(), shelves.end(),
+    if (std::all_of(byLanguage.begin(), byLanguage.end(),
                     [](const auto &entry) { return entry.second.loading == 0; }))
         malloc_trim(0);
 }
 
-bool TesseractEnginePool::isUnloaded()
+bool TesseractEnginePool::Shelves::isUnloaded()
 {
     QMutexLocker lock(&mutex);
     return unloaded;
@@ -118,12 +118,12 @@ bool TesseractEnginePool::isUnloaded()
 TesseractEnginePool::Lease TesseractEnginePool::acquire(RecognitionLanguage language)
 {
     load();
-    QMutexLocker lock(&mutex);
-    Shelf &shelf = shelves[language];
+    QMutexLocker lock(&shelves->mutex);
+    Shelf &shelf = shelves->byLanguage[language];
     while (shelf.idle.empty()) {
-        if (unloaded || (shelf.loading == 0 && shelf.usable == 0))
+        if (shelves->unloaded || (shelf.loading == 0 && shelf.usable == 0))
             return {};
-        changed.wait(&mutex);
+        shelves->changed.wait(&shelves->mutex);
     }
     std::unique_ptr<TesseractEngine> engine = std::move(shelf.idle.back());
     shelf.idle.pop_back();
@@ -133,16 +133,16 @@ TesseractEnginePool::Lease TesseractEnginePool::acquire(RecognitionLanguage lang
 void TesseractEnginePool::giveBack(RecognitionLanguage language,
                                    std::unique_ptr<TesseractEngine> engine)
 {
-    QMutexLocker lock(&mutex);
-    Shelf &shelf = shelves[language];
-    if (unloaded) {
+    QMutexLocker lock(&shelves->mutex);
+    Shelf &shelf = shelves->byLanguage[language];
+    if (shelves->unloaded) {
         --shelf.usable;
         lock.unlock();
         engine.reset();
         return;
     }
     shelf.idle.push_back(std::move(engine));
-    changed.wakeAll();
+    shelves->changed.wakeAll();
 }
 
 TesseractEnginePool::Lease::Lease(TesseractEnginePool *pool, RecognitionLanguage language,

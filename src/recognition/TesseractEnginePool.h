@@ -64,9 +64,6 @@ public:
     int engineCount() const;
 
 private:
-    // engine is none when the load was skipped.
-    void finishLoading(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
-    bool isUnloaded();
     void giveBack(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
 
     struct Shelf
@@ -75,14 +72,24 @@ private:
         int loading = 0;
         int usable = 0;
     };
+    // What the loaders touch. They hold it themselves, so a load that outlasts the unload's wait
+    // finds it still there after the pool is gone.
+    struct Shelves
+    {
+        QMutex mutex;
+        QWaitCondition changed;
+        std::map<RecognitionLanguage, Shelf> byLanguage;
+        bool unloaded = false;
+
+        // engine is none when the load was skipped.
+        void finishLoading(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
+        bool isUnloaded();
+    };
 
     const Size size;
     // Left to the end of the process when a load outlasts the unload's wait, so destroying
     // the pool does not wait for it after all.
     std::unique_ptr<QThreadPool> loaders = std::make_unique<QThreadPool>();
-    QMutex mutex;
-    QWaitCondition changed;
-    std::map<RecognitionLanguage, Shelf> shelves;
+    const std::shared_ptr<Shelves> shelves = std::make_shared<Shelves>();
     bool started = false;
-    bool unloaded = false;
 };
