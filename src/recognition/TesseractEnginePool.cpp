@@ -3,6 +3,8 @@
 #include "platform/TesseractEngine.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <mutex>
 
 #include <malloc.h>
 
@@ -12,6 +14,25 @@ namespace {
 // come to about 320 MB, which leaves the whole program room within 450 MB; a third of each
 // would add 90 MB for about 7 ms per capture.
 constexpr int kMostEnginesPerLanguage = 2;
+
+// Loaders still finishing an engine when their pool was unloaded. The process waits for them
+// as it exits, before the static objects go: Tesseract's shared dictionaries are among them,
+// and an engine must not be loaded or freed after they are destroyed. Only the engine each one
+// had begun is left to finish, so this is short.
+void waitAtExit(std::unique_ptr<QThreadPool> loaders)
+{
+    static std::mutex mutex;
+    // Never destroyed: it is read after the static objects have begun to go.
+    static auto *lingering = new std::vector<std::unique_ptr<QThreadPool>>;
+    std::lock_guard lock(mutex);
+    if (lingering->empty())
+        std::atexit([] {
+            std::lock_guard lock(mutex);
+            for (const std::unique_ptr<QThreadPool> &pool : *lingering)
+                pool->waitForDone();
+        });
+    lingering->push_back(std::move(loaders));
+}
 } // namespace
 
 TesseractEnginePool::Size TesseractEnginePool::sizeFor(int cores)
@@ -28,8 +49,6 @@ TesseractEnginePool::TesseractEnginePool(Size size)
 TesseractEnginePool::~TesseractEnginePool()
 {
     unload();
-    if (!loaders->waitForDone(0))
-        loaders.release();
 }
 
 void TesseractEnginePool::unload()
@@ -51,7 +70,8 @@ void TesseractEnginePool::unload()
         shelves->changed.wakeAll();
     }
     idle.clear();
-    loaders->waitForDone(unloadWaitMs);
+    if (!loaders->waitForDone(unloadWaitMs))
+        waitAtExit(std::move(loaders));
 }
 
 int TesseractEnginePool::engineCount() const

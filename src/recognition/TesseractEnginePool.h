@@ -56,8 +56,8 @@ public:
     // Frees the idle engines, and every busy one as it comes back; later callers get no engine.
     // Loaders start no further engine, and the engines still loading are waited for at most
     // unloadWaitMs, so a quit right after launch stays quick; one that finishes later is freed
-    // at once. Tesseract's shared dictionaries must outlive every engine, so this runs before
-    // the program's static objects are destroyed.
+    // at once, and the process waits for it only as it exits. Tesseract's shared dictionaries must
+    // outlive every engine, so this runs before the program's static objects are destroyed.
     void unload();
     static constexpr int unloadWaitMs = 700;
     // The most lines that can be read at the same time.
@@ -87,8 +87,8 @@ private:
     };
 
     const Size size;
-    // Left to the end of the process when a load outlasts the unload's wait, so destroying
-    // the pool does not wait for it after all.
+    // Handed over to the wait at exit when a load outlasts the unload's wait, so destroying the
+    // pool does not wait for it after all.
     std::unique_ptr<QThreadPool> loaders = std::make_unique<QThreadPool>();
     const std::shared_ptr<Shelves> shelves = std::make_shared<Shelves>();
     bool started = false;
