@@ -49,7 +49,7 @@ Run measure(int blockCount, int serverDelayMs)
         [&](std::optional<QStringList> translations, std::optional<AppError> error) {
             run.wallMs = double(clock.nsecsElapsed()) / 1e6;
             if (!translations)
-                std::fprintf(stderr, "request failed: %s\n", qPrintable(error->description));
+                std::fprintf(stderr, "request failed: %s\n", qPrintable(error->description()));
             loop.quit();
         });
     loop.exec();

@@ -767,5 +767,13 @@
         <source>API Base URL</source>
         <translation>API Base URL</translation>
     </message>
+    <message>
+        <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
+        <translation>Enter your %@ API Key again in Settings (it holds characters that cannot be sent: %@)</translation>
+    </message>
+    <message>
+        <source>伺服器的回應超過 %d MB，已停止接收</source>
+        <translation>The server's reply is larger than %d MB; receiving stopped</translation>
+    </message>
 </context>
 </TS>

@@ -767,5 +767,13 @@
         <source>API Base URL</source>
         <translation>API Base URL</translation>
     </message>
+    <message>
+        <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
+        <translation>設定で %@ API Key を入力し直してください（送信できない文字 %@ が含まれています）</translation>
+    </message>
+    <message>
+        <source>伺服器的回應超過 %d MB，已停止接收</source>
+        <translation>サーバーの応答が %d MB を超えたため、受信を中止しました</translation>
+    </message>
 </context>
 </TS>

@@ -767,5 +767,13 @@
         <source>API Base URL</source>
         <translation>API Base URL</translation>
     </message>
+    <message>
+        <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
+        <translation>설정에서 %@ API Key를 다시 입력하세요(보낼 수 없는 문자 %@ 포함)</translation>
+    </message>
+    <message>
+        <source>伺服器的回應超過 %d MB，已停止接收</source>
+        <translation>서버 응답이 %d MB를 넘어 수신을 중단했습니다</translation>
+    </message>
 </context>
 </TS>

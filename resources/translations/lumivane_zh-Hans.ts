@@ -767,5 +767,13 @@
         <source>API Base URL</source>
         <translation>API Base URL</translation>
     </message>
+    <message>
+        <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
+        <translation>请至设置重新填入 %@ API Key（其中含有无法发送的字符 %@）</translation>
+    </message>
+    <message>
+        <source>伺服器的回應超過 %d MB，已停止接收</source>
+        <translation>服务器的响应超过 %d MB，已停止接收</translation>
+    </message>
 </context>
 </TS>

@@ -324,7 +324,7 @@ void AppDelegate::handleCaptureFailure(int generation, const AppError &error)
         return;
     m_glassView->setProcessing(false);
     if (ScreenGrabber::isCaptureAccessGranted()) {
-        showRetryCard(localizedString(QStringLiteral("無法擷取畫面")), error.description);
+        showRetryCard(localizedString(QStringLiteral("無法擷取畫面")), error.description());
         return;
     }
     showErrorCard(localizedString(QStringLiteral("需要 X11 工作階段")),
@@ -461,7 +461,7 @@ void AppDelegate::handleTranslationResult(int generation, const TextBlocks &bloc
         return;
     }
     if (error)
-        showRetryCard(localizedString(QStringLiteral("翻譯失敗")), error->description);
+        showRetryCard(localizedString(QStringLiteral("翻譯失敗")), error->description());
 }
 
 void AppDelegate::layoutTranslationOverlays(const TextBlocks &blocks,

@@ -4,9 +4,12 @@
 #include "history/HistoryFileFormat.h"
 #include "history/HistoryManager.h"
 #include "settings/JsonSettingsFormat.h"
+#include "settings/PrivateFile.h"
+#include "settings/RegularFile.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,10 +25,6 @@ namespace LocalDataMigration {
 namespace {
 const QStringList historyFolderNames = {QStringLiteral("Lumivane"), QStringLiteral("Clarivoxen")};
 const QString historyFileName = QStringLiteral("history.json");
-// Far above what a settings file or a history of a thousand entries holds; anything larger is
-// not one.
-constexpr qint64 maxPreferenceFileBytes = 4 * 1024 * 1024;
-constexpr qint64 maxHistoryFileBytes = 64 * 1024 * 1024;
 
 QString standardized(const QString &path)
 {
@@ -45,26 +44,18 @@ void reportSkipped(const QString &candidate, const QString &error)
 }
 
 // Only a whole, readable history is carried over: a damaged one would be set aside at the first
-// load and then copied again at every launch.
+// load and then copied again at every launch. Like the store, only a plain file of a plausible
+// size is read: a FIFO or a device would never end.
 std::optional<QByteArray> readHistory(const QString &path, QString *error)
 {
-    if (QFileInfo(path).size() > maxHistoryFileBytes) {
-        *error = QStringLiteral("the file is larger than a history can be");
+    RegularFile::Read read = RegularFile::read(path, HistoryManager::maxFileBytes);
+    if (read.status != RegularFile::Read::Status::read) {
+        *error = read.error;
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    if (!HistoryFileFormat::decode(read.data, error))
         return std::nullopt;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    if (!HistoryFileFormat::decode(data, error))
-        return std::nullopt;
-    return data;
+    return std::move(read.data);
 }
 
 // Written to a temporary file and renamed, so an interrupted copy never leaves a partial
@@ -76,7 +67,7 @@ bool writeAtomically(const QString &destination, const QByteArray &data, QString
         *error = out.errorString();
         return false;
     }
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    PrivateFile::restrict(out);
     if (out.write(data) != data.size() || !out.commit()) {
         *error = out.errorString();
         return false;
@@ -92,21 +83,19 @@ bool makePrivateFolder(const QString &path, QString *error)
         *error = QStringLiteral("Could not create the folder %1").arg(path);
         return false;
     }
-    QFile::setPermissions(path,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    PrivateFile::restrictFolder(path);
     return true;
 }
 
-// Only a regular file of a plausible size is read: a FIFO or a device would never end.
 bool readSettingsFile(const QString &path, QSettings::SettingsMap &map)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxPreferenceFileBytes)
+    const RegularFile::Read read = RegularFile::read(path, JsonSettingsFormat::maxFileBytes);
+    if (read.status != RegularFile::Read::Status::read)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return JsonSettingsFormat::read(file, map);
+    QBuffer buffer;
+    buffer.setData(read.data);
+    buffer.open(QIODevice::ReadOnly);
+    return JsonSettingsFormat::read(buffer, map);
 }
 } // namespace
 

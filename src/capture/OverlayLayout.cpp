@@ -1,5 +1,7 @@
 #include "capture/OverlayLayout.h"
 
+#include "engines/TextExcerpt.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,7 +55,7 @@ OverlayLayout OverlayLayout::make(const TextBlocks &blocks, const QStringList &t
             exclusionRects.begin(), exclusionRects.end(),
             [&](const QRectF &exclusion) { return containsPoint(exclusion, centre); });
         if (!excluded)
-            layout.placements.append({text, rect, 0});
+            layout.placements.append({firstCharacters(text, maxPlacedCharacters), rect, 0});
     }
 
     for (Placement &placement : layout.placements) {

@@ -21,6 +21,10 @@ struct OverlayLayout
         bool operator==(const Placement &) const = default;
     };
 
+    // More than any overlay can show; a longer text is cut to this many characters, so fitting
+    // a huge translation never stalls the panel.
+    static constexpr int maxPlacedCharacters = 2000;
+
     QList<Placement> placements;
     // Every non-empty text in block order, including blocks that got no placement.
     QStringList copyList;

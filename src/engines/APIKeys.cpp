@@ -13,7 +13,8 @@ std::optional<QString> readAPIKey(const QString &account, const QString &legacyK
             defaults.remove(legacyKey);
         return stored.value;
     }
-    const QString legacy = defaults.string(legacyKey);
+    // Blanks around a pasted key are no part of it, and the keyring keeps what it is given.
+    const QString legacy = defaults.string(legacyKey).trimmed();
     if (legacy.isEmpty())
         return std::nullopt;
     // A keychain that could not be read may still hold a newer key: saving over it would lose

@@ -1,24 +1,15 @@
 #include "engines/ApiErrorMessage.h"
 
+#include "engines/TextExcerpt.h"
 #include "localization/LocalizedString.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringConverter>
-#include <QTextBoundaryFinder>
 
 namespace {
-constexpr int bodyExcerptLength = 300;
-
-// The first characters as a reader counts them, so an emoji or accent is never cut in half.
-QString firstCharacters(const QString &text, int count)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int taken = 0;
-    while (taken < count && finder.toNextBoundary() != -1)
-        ++taken;
-    return taken < count ? text : text.left(finder.position());
-}
+// A message longer than an error card can show would only stall its layout.
+constexpr int messageLength = 300;
 } // namespace
 
 QString apiErrorMessage(const QByteArray &body)
@@ -29,14 +20,16 @@ QString apiErrorMessage(const QByteArray &body)
         const QJsonObject object = document.object();
         const QJsonValue error = object.value(QLatin1String("error"));
         if (error.isObject() && error.toObject().value(QLatin1String("message")).isString())
-            return error.toObject().value(QLatin1String("message")).toString();
+            return firstCharacters(error.toObject().value(QLatin1String("message")).toString(),
+                                   messageLength);
         if (object.value(QLatin1String("message")).isString())
-            return object.value(QLatin1String("message")).toString();
+            return firstCharacters(object.value(QLatin1String("message")).toString(),
+                                   messageLength);
         return localizedString(QStringLiteral("請檢查 API Key、模型名稱與服務設定"));
     }
     auto decoder = QStringDecoder(QStringDecoder::Utf8);
     const QString text = decoder(body);
     if (decoder.hasError())
         return QStringLiteral("未知錯誤");
-    return firstCharacters(text, bodyExcerptLength);
+    return firstCharacters(text, messageLength);
 }

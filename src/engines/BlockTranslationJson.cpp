@@ -25,7 +25,7 @@ QString withoutCodeFences(const QString &answer)
     return text.trimmed();
 }
 
-QStringList translationsById(const QJsonArray &entries, const TextBlocks &blocks)
+std::optional<QStringList> translationsById(const QJsonArray &entries, const TextBlocks &blocks)
 {
     QHash<qint64, QString> byId;
     for (const QJsonValue &entry : entries) {
@@ -38,6 +38,8 @@ QStringList translationsById(const QJsonArray &entries, const TextBlocks &blocks
             && std::floor(number) == number && text.isString())
             byId.insert(qint64(number), text.toString());
     }
+    if (byId.isEmpty() && !blocks.isEmpty())
+        return std::nullopt;
     QStringList results;
     for (qsizetype i = 0; i < blocks.size(); ++i)
         results.append(byId.value(i, blocks[i].text));

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QStringList>
 
+#include <optional>
+
 // The numbered-block form in which the language models (Gemini included) receive a capture's
 // blocks and answer them.
 namespace BlockTranslationJson {
@@ -14,6 +16,7 @@ QString input(const TextBlocks &blocks);
 QString withoutCodeFences(const QString &answer);
 // One string per block: the entry whose integer "id" is the block's index (the last such
 // entry wins), else the block's own text. Entries without an integer id or a string text are
-// skipped.
-QStringList translationsById(const QJsonArray &entries, const TextBlocks &blocks);
+// skipped. None when blocks were asked for and not one of them was answered: that answer is no
+// translation, however well-formed.
+std::optional<QStringList> translationsById(const QJsonArray &entries, const TextBlocks &blocks);
 } // namespace BlockTranslationJson

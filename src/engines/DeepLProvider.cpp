@@ -26,33 +26,49 @@ void translateBatch(const QUrl &url, const HeaderList &headers, const QString &t
         {QStringLiteral("target_lang"), target},
         {QStringLiteral("preserve_formatting"), true},
         {QStringLiteral("model_type"), QStringLiteral("prefer_quality_optimized")}};
-    postJSON(
-        url, headers, QJsonDocument(body), provider,
-        [batch, completion](std::optional<QByteArray> data, std::optional<AppError> error) {
-            if (error)
-                return completion(std::nullopt, error);
-            AppError parseError;
-            const auto document = parseJsonReply(*data, &parseError);
-            if (!document)
-                return completion(std::nullopt, parseError);
-            const QJsonValue translations = document->object().value(QLatin1String("translations"));
-            const QJsonArray entries = translations.toArray();
-            if (!document->isObject() || !isArrayOf(translations, QJsonValue::Object)
-                || entries.size() != batch.size())
-                return completion(std::nullopt,
-                                  TranslationProviderError::invalidResponse(provider).toAppError());
-            QStringList results;
-            for (qsizetype i = 0; i < batch.size(); ++i) {
-                const QJsonValue text = entries[i].toObject().value(QLatin1String("text"));
-                // A missing translation keeps the source text in its place.
-                results.append(text.isString() ? text.toString() : batch[i].text);
-            }
-            completion(results, std::nullopt);
-        });
+    postJSON(url, headers, QJsonDocument(body), provider,
+             [batch, completion](std::optional<QByteArray> data, std::optional<AppError> error) {
+                 if (error)
+                     return completion(std::nullopt, error);
+                 AppError readError;
+                 const auto results = DeepLProvider::readReply(*data, batch, &readError);
+                 if (!results)
+                     return completion(std::nullopt, readError);
+                 completion(results, std::nullopt);
+             });
 }
 } // namespace
 
 namespace DeepLProvider {
+
+std::optional<QStringList> readReply(const QByteArray &body, const TextBlocks &batch,
+                                     AppError *error)
+{
+    const auto document = parseJsonReply(body, error);
+    if (!document)
+        return std::nullopt;
+    const QJsonValue translations = document->object().value(QLatin1String("translations"));
+    const QJsonArray entries = translations.toArray();
+    if (!document->isObject() || !isArrayOf(translations, QJsonValue::Object)
+        || entries.size() != batch.size()) {
+        *error = TranslationProviderError::invalidResponse(provider).toAppError();
+        return std::nullopt;
+    }
+    QStringList results;
+    bool anyTranslated = false;
+    for (qsizetype i = 0; i < batch.size(); ++i) {
+        const QJsonValue text = entries[i].toObject().value(QLatin1String("text"));
+        anyTranslated = anyTranslated || text.isString();
+        // A missing translation keeps the source text in its place.
+        results.append(text.isString() ? text.toString() : batch[i].text);
+    }
+    // Source texts alone are no translation.
+    if (!anyTranslated && !batch.isEmpty()) {
+        *error = TranslationProviderError::invalidResponse(provider).toAppError();
+        return std::nullopt;
+    }
+    return results;
+}
 
 QString targetCode(const QString &targetLanguageCode)
 {

@@ -50,8 +50,42 @@ QByteArray requestBody(const QString &systemText, const QString &userText,
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
-// candidates[0].content.parts[0].text, when every step is there.
-std::optional<QString> replyText(const QByteArray &body)
+QString singleOutcome(const HttpReply &reply)
+{
+    // Only a reply without an HTTP status is a transport failure; an error status keeps its
+    // own text even though Qt reports an error for it too.
+    if (reply.transportError)
+        return localizedFormat(QStringLiteral("❌ 網路錯誤：%@"),
+                               {reply.transportError->description()});
+    if (reply.status && (*reply.status < 200 || *reply.status > 299))
+        return localizedFormat(QStringLiteral("❌ Gemini API 錯誤 %d：%@"),
+                               {*reply.status, apiErrorMessage(reply.body)});
+    if (const auto text = GeminiProvider::readReplyText(reply.body))
+        return text->trimmed();
+    return localizedString(QStringLiteral("❌ API 回應格式錯誤或金鑰無效"));
+}
+
+void handleBatchReply(const HttpReply &reply, const TextBlocks &blocks,
+                      const ResultCompletion<QStringList> &completion)
+{
+    if (reply.transportError)
+        return completion(std::nullopt, reply.transportError);
+    if (reply.status && (*reply.status < 200 || *reply.status > 299))
+        return completion(std::nullopt,
+                          TranslationProviderError::requestFailed(provider, *reply.status,
+                                                                  apiErrorMessage(reply.body))
+                              .toAppError());
+    AppError readError;
+    const auto translations = GeminiProvider::readBatchReply(reply.body, blocks, &readError);
+    if (!translations)
+        return completion(std::nullopt, readError);
+    completion(translations, std::nullopt);
+}
+} // namespace
+
+namespace GeminiProvider {
+
+std::optional<QString> readReplyText(const QByteArray &body)
 {
     const auto document = parseJsonReply(body);
     if (!document || !document->isObject())
@@ -70,42 +104,24 @@ std::optional<QString> replyText(const QByteArray &body)
     return text.toString();
 }
 
-QString singleOutcome(const HttpReply &reply)
+std::optional<QStringList> readBatchReply(const QByteArray &body, const TextBlocks &blocks,
+                                          AppError *error)
 {
-    // Only a reply without an HTTP status is a transport failure; an error status keeps its
-    // own text even though Qt reports an error for it too.
-    if (reply.transportError)
-        return localizedFormat(QStringLiteral("❌ 網路錯誤：%@"),
-                               {reply.transportError->description});
-    if (reply.status && (*reply.status < 200 || *reply.status > 299))
-        return localizedFormat(QStringLiteral("❌ Gemini API 錯誤 %d：%@"),
-                               {*reply.status, apiErrorMessage(reply.body)});
-    if (const auto text = replyText(reply.body))
-        return text->trimmed();
-    return localizedString(QStringLiteral("❌ API 回應格式錯誤或金鑰無效"));
-}
-
-void handleBatchReply(const HttpReply &reply, const TextBlocks &blocks,
-                      const ResultCompletion<QStringList> &completion)
-{
-    if (reply.transportError)
-        return completion(std::nullopt, reply.transportError);
-    if (reply.status && (*reply.status < 200 || *reply.status > 299))
-        return completion(std::nullopt,
-                          TranslationProviderError::requestFailed(provider, *reply.status,
-                                                                  apiErrorMessage(reply.body))
-                              .toAppError());
-    const auto text = replyText(reply.body);
-    if (!text)
-        return completion(std::nullopt, geminiError("Response parse error"));
+    const auto text = readReplyText(body);
+    if (!text) {
+        *error = geminiError("Response parse error");
+        return std::nullopt;
+    }
     const auto answer = parseJsonReply(BlockTranslationJson::withoutCodeFences(*text).toUtf8());
-    if (!answer || !isArrayOf(answer->array(), QJsonValue::Object) || !answer->isArray())
-        return completion(std::nullopt, geminiError("JSON Array parse error"));
-    completion(BlockTranslationJson::translationsById(answer->array(), blocks), std::nullopt);
+    if (!answer || !isArrayOf(answer->array(), QJsonValue::Object) || !answer->isArray()) {
+        *error = geminiError("JSON Array parse error");
+        return std::nullopt;
+    }
+    const auto translations = BlockTranslationJson::translationsById(answer->array(), blocks);
+    if (!translations)
+        *error = TranslationProviderError::invalidResponse(provider).toAppError();
+    return translations;
 }
-} // namespace
-
-namespace GeminiProvider {
 
 QString geminiPromptLanguageName(const QString &targetLanguageCode)
 {

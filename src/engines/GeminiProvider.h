@@ -9,6 +9,12 @@
 
 // Google Gemini's generateContent call, always with the model "gemini-2.5-flash".
 namespace GeminiProvider {
+// candidates[0].content.parts[0].text of a reply body, when every step is there.
+std::optional<QString> readReplyText(const QByteArray &body);
+// One string per block from a 2xx batch reply's body, or the error it amounts to.
+std::optional<QStringList> readBatchReply(const QByteArray &body, const TextBlocks &blocks,
+                                          AppError *error);
+
 QString geminiPromptLanguageName(const QString &targetLanguageCode);
 QString batchSystemPrompt(const QString &targetLanguageCode);
 

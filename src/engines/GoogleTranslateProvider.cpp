@@ -33,20 +33,26 @@ struct ChunkResult
     QStringList pieces;
 };
 
-// Reads the free endpoint's reply: an array whose first element lists segments, each an array
-// led by a translated piece. The pieces, joined, split back at the separator.
-std::optional<QStringList> chunkPieces(const QByteArray &body, qsizetype expectedCount)
+} // namespace
+
+std::optional<QStringList> GoogleTranslateProvider::readFreeReply(const QByteArray &body,
+                                                                  qsizetype expectedCount)
 {
     const auto document = parseJsonReply(body);
     if (!document || !document->isArray() || document->array().isEmpty()
         || !isArrayOf(document->array().first(), QJsonValue::Array))
         return std::nullopt;
     QString joined;
+    bool anyPiece = false;
     for (const QJsonValue &segment : document->array().first().toArray()) {
         const QJsonArray parts = segment.toArray();
-        if (!parts.isEmpty() && parts.first().isString())
+        if (!parts.isEmpty() && parts.first().isString()) {
             joined += parts.first().toString();
+            anyPiece = true;
+        }
     }
+    if (!anyPiece)
+        return std::nullopt;
     QStringList pieces = joined.split(chunkSeparator);
     for (QString &piece : pieces)
         piece = piece.trimmed();
@@ -54,6 +60,8 @@ std::optional<QStringList> chunkPieces(const QByteArray &body, qsizetype expecte
         return std::nullopt;
     return pieces;
 }
+
+namespace {
 
 // One request of the free endpoint for the texts of one chunk. Returns the request so a failing
 // sibling can cancel it; none when no URL could be formed (the chunk then comes back empty).
@@ -77,7 +85,7 @@ QPointer<QNetworkReply> translateGoogleFreeChunk(const QStringList &texts, const
         [start, count = texts.size(), completion = std::move(completion)](const HttpReply &reply) {
             if (const auto failure = httpFailure(reply, freeProvider))
                 return completion(std::nullopt, failure);
-            const auto pieces = chunkPieces(reply.body, count);
+            const auto pieces = readFreeReply(reply.body, count);
             if (!pieces)
                 return completion(std::nullopt, freeReplyUnreadable());
             completion(ChunkResult {start, *pieces}, std::nullopt);
@@ -185,24 +193,10 @@ void translateCloudBatch(const QUrl &url, const QByteArray &apiKey, const QStrin
                                            std::optional<AppError> error) {
             if (error)
                 return completion(std::nullopt, error);
-            const AppError unreadable
-                = TranslationProviderError::invalidResponse(cloudProvider).toAppError();
-            const auto document = parseJsonReply(*data);
-            const QJsonValue dataMember
-                = document ? document->object().value(QLatin1String("data")) : QJsonValue();
-            const QJsonValue translations
-                = dataMember.toObject().value(QLatin1String("translations"));
-            if (!document || !document->isObject() || !dataMember.isObject()
-                || !isArrayOf(translations, QJsonValue::Object)
-                || translations.toArray().size() != count)
-                return completion(std::nullopt, unreadable);
-            QStringList results;
-            for (const QJsonValue &entry : translations.toArray()) {
-                const QJsonValue text = entry.toObject().value(QLatin1String("translatedText"));
-                if (!text.isString())
-                    return completion(std::nullopt, unreadable);
-                results.append(text.toString());
-            }
+            AppError readError;
+            const auto results = readCloudReply(*data, count, &readError);
+            if (!results)
+                return completion(std::nullopt, readError);
             completion(results, std::nullopt);
         },
         RequestTimeouts::googleCloud);
@@ -210,6 +204,26 @@ void translateCloudBatch(const QUrl &url, const QByteArray &apiKey, const QStrin
 } // namespace
 
 namespace GoogleTranslateProvider {
+
+std::optional<QStringList> readCloudReply(const QByteArray &body, qsizetype count, AppError *error)
+{
+    *error = TranslationProviderError::invalidResponse(cloudProvider).toAppError();
+    const auto document = parseJsonReply(body);
+    const QJsonValue dataMember
+        = document ? document->object().value(QLatin1String("data")) : QJsonValue();
+    const QJsonValue translations = dataMember.toObject().value(QLatin1String("translations"));
+    if (!document || !document->isObject() || !dataMember.isObject()
+        || !isArrayOf(translations, QJsonValue::Object) || translations.toArray().size() != count)
+        return std::nullopt;
+    QStringList results;
+    for (const QJsonValue &entry : translations.toArray()) {
+        const QJsonValue text = entry.toObject().value(QLatin1String("translatedText"));
+        if (!text.isString())
+            return std::nullopt;
+        results.append(text.toString());
+    }
+    return results;
+}
 
 QString googleCloudLanguageCode(const QString &targetLanguageCode)
 {

@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 #include <utility>
 
 namespace {
-const char *const cancelledProperty = "lumivaneCancelled";
+const char *const timedOutProperty = "lumivaneTimedOut";
+const char *const tooLargeProperty = "lumivaneTooLarge";
 
 std::optional<std::chrono::milliseconds> &timeoutOverride()
 {
@@ -26,6 +28,15 @@ bool connectionBroke(QNetworkReply::NetworkError error)
 HttpReply replyOf(QNetworkReply *reply)
 {
     HttpReply result;
+    // Ended by this side: whatever status and part of a body came first is no reply to read.
+    if (reply->property(tooLargeProperty).toBool()) {
+        result.transportError = HttpExchange::replyTooLargeError();
+        return result;
+    }
+    if (reply->property(timedOutProperty).toBool()) {
+        result.transportError = HttpExchange::transportError(QNetworkReply::TimeoutError, true);
+        return result;
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A success status whose body was cut short (time-out, dropped connection) is no reply to
     // read: it fails like the transfer it is. Error statuses keep their own rule.
@@ -36,10 +47,7 @@ HttpReply replyOf(QNetworkReply *reply)
         return result;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        const bool cancelled = reply->property(cancelledProperty).toBool();
-        // The inactivity time-out aborts the reply; only our own abort is a cancellation.
-        const bool timedOut = reply->error() == QNetworkReply::TimeoutError
-            || (reply->error() == QNetworkReply::OperationCanceledError && !cancelled);
+        const bool timedOut = reply->error() == QNetworkReply::TimeoutError;
         result.transportError = HttpExchange::transportError(reply->error(), timedOut);
         return result;
     }
@@ -82,10 +90,9 @@ QNetworkAccessManager &sharedManager()
 }
 
 QNetworkReply *send(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
-                    std::chrono::milliseconds inactivityTimeout,
+                    std::chrono::milliseconds timeout,
                     std::function<void(const HttpReply &)> handler)
 {
-    request.setTransferTimeout(int(timeoutOverride().value_or(inactivityTimeout).count()));
     // A redirect would carry the key headers to wherever it points: report it instead.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
@@ -95,6 +102,22 @@ QNetworkReply *send(QNetworkRequest request, const QByteArray &verb, const QByte
         reply->deleteLater();
         handler(replyOf(reply));
     });
+    // A body that never ends keeps an inactivity time-out from firing: the deadline counts from
+    // the start.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(timedOutProperty, true);
+        reply->abort();
+    });
+    deadline->start(timeoutOverride().value_or(timeout));
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply](qint64 received, qint64 total) {
+                         if (received <= maxReplyBytes && total <= maxReplyBytes)
+                             return;
+                         reply->setProperty(tooLargeProperty, true);
+                         reply->abort();
+                     });
     return reply;
 }
 
@@ -102,7 +125,6 @@ void cancel(QNetworkReply *reply)
 {
     if (!reply || reply->isFinished())
         return;
-    reply->setProperty(cancelledProperty, true);
     reply->abort();
 }
 
@@ -137,6 +159,13 @@ AppError transportError(QNetworkReply::NetworkError code, bool timedOut)
         break;
     }
     return {domain, int(code), description};
+}
+
+AppError replyTooLargeError()
+{
+    return {QStringLiteral("HttpExchange"), 1,
+            localizedFormat(QStringLiteral("伺服器的回應超過 %d MB，已停止接收"),
+                            {int(maxReplyBytes / (1024 * 1024))})};
 }
 
 void setTimeoutForTesting(std::optional<std::chrono::milliseconds> timeout)

@@ -55,7 +55,9 @@ void postForAnswer(const QUrl &url, const HeaderList &headers, const QJsonObject
              });
 }
 
-std::optional<QString> openAIAnswer(const QJsonObject &reply)
+} // namespace
+
+std::optional<QString> LLMProviders::openAIAnswer(const QJsonObject &reply)
 {
     const QJsonValue output = reply.value(QLatin1String("output"));
     if (!isArrayOf(output, QJsonValue::Object))
@@ -76,7 +78,7 @@ std::optional<QString> openAIAnswer(const QJsonObject &reply)
     return std::nullopt;
 }
 
-std::optional<QString> claudeAnswer(const QJsonObject &reply)
+std::optional<QString> LLMProviders::claudeAnswer(const QJsonObject &reply)
 {
     const QJsonValue content = reply.value(QLatin1String("content"));
     if (!isArrayOf(content, QJsonValue::Object))
@@ -92,7 +94,7 @@ std::optional<QString> claudeAnswer(const QJsonObject &reply)
     return std::nullopt;
 }
 
-std::optional<QString> chatCompletionAnswer(const QJsonObject &reply)
+std::optional<QString> LLMProviders::chatCompletionAnswer(const QJsonObject &reply)
 {
     const QJsonValue choices = reply.value(QLatin1String("choices"));
     if (!isArrayOf(choices, QJsonValue::Object) || choices.toArray().isEmpty())
@@ -104,6 +106,7 @@ std::optional<QString> chatCompletionAnswer(const QJsonObject &reply)
     return content.toString();
 }
 
+namespace {
 QString promptWithLines(const QString &opening, const QString &targetLanguageCode,
                         const QStringList &lines)
 {
@@ -246,7 +249,7 @@ void requestOpenAIResponse(const QString &apiKey, const QString &model, const QS
         body.insert(QStringLiteral("text"),
                     QJsonObject {{QStringLiteral("format"), openAITranslationSchema()}});
     postForAnswer(*url, {{"Authorization", "Bearer " + apiKey.toUtf8()}}, body, openAIProvider,
-                  openAIAnswer, std::move(completion));
+                  LLMProviders::openAIAnswer, std::move(completion));
 }
 
 void requestClaudeMessage(const QString &apiKey, const QString &model, const QString &system,
@@ -266,7 +269,7 @@ void requestClaudeMessage(const QString &apiKey, const QString &model, const QSt
          QJsonArray {QJsonObject {{QStringLiteral("role"), QStringLiteral("user")},
                                   {QStringLiteral("content"), userText}}}}};
     postForAnswer(*url, {{"x-api-key", apiKey.toUtf8()}, {"anthropic-version", "2023-06-01"}}, body,
-                  claudeProvider, claudeAnswer, std::move(completion));
+                  claudeProvider, LLMProviders::claudeAnswer, std::move(completion));
 }
 
 void requestCompatibleChatCompletion(const QString &apiKey, const QString &model,
@@ -291,7 +294,7 @@ void requestCompatibleChatCompletion(const QString &apiKey, const QString &model
         body.insert(QStringLiteral("response_format"),
                     QJsonObject {{QStringLiteral("type"), QStringLiteral("json_object")}});
     postForAnswer(*url, {{"Authorization", "Bearer " + apiKey.toUtf8()}}, body, compatibleProvider,
-                  chatCompletionAnswer, std::move(completion));
+                  LLMProviders::chatCompletionAnswer, std::move(completion));
 }
 
 std::optional<QStringList> parseBlockTranslations(const QString &answer, const TextBlocks &blocks,
@@ -302,11 +305,12 @@ std::optional<QStringList> parseBlockTranslations(const QString &answer, const T
     if (!document)
         return std::nullopt;
     const QJsonValue translations = document->object().value(QLatin1String("translations"));
-    if (!document->isObject() || !isArrayOf(translations, QJsonValue::Object)) {
+    const auto results = document->isObject() && isArrayOf(translations, QJsonValue::Object)
+        ? BlockTranslationJson::translationsById(translations.toArray(), blocks)
+        : std::nullopt;
+    if (!results)
         *error = unreadable(blockProvider);
-        return std::nullopt;
-    }
-    return BlockTranslationJson::translationsById(translations.toArray(), blocks);
+    return results;
 }
 
 void translateTextWithLLM(const QString &text, const QString &targetLanguageCode,

@@ -34,6 +34,11 @@ void requestCompatibleChatCompletion(const QString &apiKey, const QString &model
                                      ResultCompletion<QString> completion);
 
 // The model's numbered answer, one string per block; blocks it left out keep their text.
+// The answer text in each protocol's reply object; none when the reply holds none.
+std::optional<QString> openAIAnswer(const QJsonObject &reply);
+std::optional<QString> claudeAnswer(const QJsonObject &reply);
+std::optional<QString> chatCompletionAnswer(const QJsonObject &reply);
+
 std::optional<QStringList> parseBlockTranslations(const QString &answer, const TextBlocks &blocks,
                                                   AppError *error);
 

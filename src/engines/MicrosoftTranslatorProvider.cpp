@@ -28,25 +28,10 @@ void translateBatch(const QUrl &url, const HeaderList &headers, const TextBlocks
                                            std::optional<AppError> error) {
             if (error)
                 return completion(std::nullopt, error);
-            const AppError unreadable
-                = TranslationProviderError::invalidResponse(provider).toAppError();
-            const auto document = parseJsonReply(*data);
-            if (!document || !isArrayOf(document->array(), QJsonValue::Object)
-                || !document->isArray() || document->array().size() != count)
-                return completion(std::nullopt, unreadable);
-            QStringList results;
-            for (const QJsonValue &element : document->array()) {
-                const QJsonValue translations
-                    = element.toObject().value(QLatin1String("translations"));
-                if (!isArrayOf(translations, QJsonValue::Object)
-                    || translations.toArray().isEmpty())
-                    return completion(std::nullopt, unreadable);
-                const QJsonValue text
-                    = translations.toArray().first().toObject().value(QLatin1String("text"));
-                if (!text.isString())
-                    return completion(std::nullopt, unreadable);
-                results.append(text.toString());
-            }
+            AppError readError;
+            const auto results = MicrosoftTranslatorProvider::readReply(*data, count, &readError);
+            if (!results)
+                return completion(std::nullopt, readError);
             completion(results, std::nullopt);
         },
         RequestTimeouts::microsoftTranslator);
@@ -54,6 +39,27 @@ void translateBatch(const QUrl &url, const HeaderList &headers, const TextBlocks
 } // namespace
 
 namespace MicrosoftTranslatorProvider {
+
+std::optional<QStringList> readReply(const QByteArray &body, qsizetype count, AppError *error)
+{
+    *error = TranslationProviderError::invalidResponse(provider).toAppError();
+    const auto document = parseJsonReply(body);
+    if (!document || !isArrayOf(document->array(), QJsonValue::Object) || !document->isArray()
+        || document->array().size() != count)
+        return std::nullopt;
+    QStringList results;
+    for (const QJsonValue &element : document->array()) {
+        const QJsonValue translations = element.toObject().value(QLatin1String("translations"));
+        if (!isArrayOf(translations, QJsonValue::Object) || translations.toArray().isEmpty())
+            return std::nullopt;
+        const QJsonValue text
+            = translations.toArray().first().toObject().value(QLatin1String("text"));
+        if (!text.isString())
+            return std::nullopt;
+        results.append(text.toString());
+    }
+    return results;
+}
 
 void translateWithMicrosoft(const TextBlocks &blocks, const QString &apiKey, const QString &region,
                             const QString &targetLanguageCode,

@@ -1,5 +1,6 @@
 #include "engines/TranslationManager.h"
 
+#include "engines/APIKeyCharacters.h"
 #include "engines/APIKeys.h"
 #include "engines/AppleTranslationBridge.h"
 #include "engines/RemoteConsent.h"
@@ -112,6 +113,10 @@ void TranslationManager::translateBlocks(const TextBlocks &blocks, BlocksComplet
     const QString key = keys.value(route.account);
     if (key.isEmpty() && route.missingKey) {
         completion(std::nullopt, route.missingKey());
+        return;
+    }
+    if (const auto unsendable = APIKeyCharacters::unsendableKeyError(route.account, key)) {
+        completion(std::nullopt, unsendable);
         return;
     }
     (m_runner.*route.task)(blocks, key, target, std::move(completion));

@@ -1,4 +1,5 @@
 // The translation manager's single-text translation and connection test.
+#include "engines/APIKeyCharacters.h"
 #include "engines/APIKeys.h"
 #include "engines/GeminiProvider.h"
 #include "engines/LLMProviders.h"
@@ -88,7 +89,7 @@ QString storedKey(const QString &account, UserDefaults &defaults)
 
 QString failureText(const AppError &error)
 {
-    return localizedFormat(QStringLiteral("❌ 翻譯失敗：%@"), {error.description});
+    return localizedFormat(QStringLiteral("❌ 翻譯失敗：%@"), {error.description()});
 }
 
 LLMProviderConfig languageModelConfig(TranslationEngine engine, const QString &apiKey)
@@ -164,6 +165,12 @@ void TranslationManager::translateText(const QString &text, TextCompletion compl
     const QString warning = missingKeyWarning(engine);
     if (key.isEmpty() && !warning.isEmpty()) {
         deliver(warning);
+        return;
+    }
+    const QString account
+        = engine == TranslationEngine::customAPI ? APIKeys::geminiApiKey : accountOf(engine);
+    if (const auto unsendable = APIKeyCharacters::unsendableKeyError(account, key)) {
+        deliver(failureText(*unsendable));
         return;
     }
     translateTextRemotely(engine, text, target, key, std::move(deliver));

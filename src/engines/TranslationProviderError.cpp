@@ -45,6 +45,7 @@ QString TranslationProviderError::errorDescription() const
 
 AppError TranslationProviderError::toAppError() const
 {
+    // The text follows the interface language at the moment it is read.
     return {QStringLiteral("TranslationProviderError"), static_cast<int>(m_kind),
-            errorDescription()};
+            std::function<QString()>([error = *this] { return error.errorDescription(); })};
 }

@@ -3,6 +3,7 @@
 #include "history/HistoryFileFormat.h"
 #include "settings/DamagedFile.h"
 #include "settings/PrivateFile.h"
+#include "settings/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +28,11 @@ void printLine(const QString &line)
 // Runs on the writer thread with a snapshot of its own; the store's list is never touched here.
 void writeSnapshot(const HistoryItems &snapshot, const QString &path)
 {
+    // Saving through a link to a device or a folder would replace what it points at.
+    if (RegularFile::kindOf(path) == RegularFile::Kind::other)
+        return printLine(QStringLiteral("Failed to save history: %1 is not a regular file; it is "
+                                        "left as it is.")
+                             .arg(path));
     QString error;
     if (const std::optional<QByteArray> data = HistoryFileFormat::encode(snapshot, &error)) {
         // QSaveFile writes beside the file and renames over it, so an interrupted write leaves
@@ -191,7 +197,7 @@ void HistoryManager::restore(const HistoryItems &items)
 
 void HistoryManager::trimToMaxItems()
 {
-    if (m_history.size() <= maxItems)
+    if (m_history.size() <= maxItems || (m_fileHeldMoreThanKept && !keepOverfullFile()))
         return;
     qsizetype toRemove = m_history.size() - maxItems;
     // Oldest first; starred entries are passed over, so the list may stay above maxItems.
@@ -201,6 +207,32 @@ void HistoryManager::trimToMaxItems()
             --toRemove;
         }
     }
+}
+
+bool HistoryManager::keepOverfullFile()
+{
+    // The copy must hold what the file held, not a write still on its way.
+    waitForPendingWrites(quitWriteTimeoutMs);
+    const QString path = m_fileURL.toLocalFile();
+    const QString kept = DamagedFile::asidePath(path, QStringLiteral("untrimmed"));
+    if (RegularFile::kindOf(path) != RegularFile::Kind::regular) {
+        // Gone or replaced since: there is nothing left to keep.
+        m_fileHeldMoreThanKept = false;
+        return true;
+    }
+    if (!QFile::copy(path, kept)) {
+        printLine(QStringLiteral("The history file %1 holds more than %2 entries and could not "
+                                 "be copied aside; none of them is dropped.")
+                      .arg(path)
+                      .arg(maxItems));
+        return false;
+    }
+    m_fileHeldMoreThanKept = false;
+    printLine(QStringLiteral("The history file held more than %1 entries; kept it as %2 before "
+                             "dropping the oldest.")
+                  .arg(maxItems)
+                  .arg(kept));
+    return true;
 }
 
 void HistoryManager::save()
@@ -223,16 +255,17 @@ bool HistoryManager::waitForPendingWrites(int timeoutMs)
 void HistoryManager::load()
 {
     const QString path = m_fileURL.toLocalFile();
-    if (!QFileInfo::exists(path))
+    const RegularFile::Read read = RegularFile::read(path, maxFileBytes);
+    if (read.status == RegularFile::Read::Status::missing)
         return;
-    QString error;
+    if (read.status == RegularFile::Read::Status::notRegular)
+        return printLine(QStringLiteral("The history file %1 is not a regular file; it is left "
+                                        "alone and the history is kept in memory only.")
+                             .arg(path));
+    QString error = read.error;
     std::optional<HistoryItems> items;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        items = HistoryFileFormat::decode(file.readAll(), &error);
-    else
-        error = file.errorString();
-    file.close();
+    if (read.status == RegularFile::Read::Status::read)
+        items = HistoryFileFormat::decode(read.data, &error);
     if (!items) {
         printLine(QStringLiteral("Failed to load history: ") + error);
         // The next save would replace the file; what it holds may still be recoverable.
@@ -247,6 +280,7 @@ void HistoryManager::load()
                             .arg(aside));
         return;
     }
+    m_fileHeldMoreThanKept = items->size() > maxItems;
     // Like every change, the loaded list arrives through the main thread's queue.
     QMetaObject::invokeMethod(
         this,

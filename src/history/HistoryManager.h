@@ -21,6 +21,8 @@ class HistoryManager : public QObject
 public:
     // The size above which trimToMaxItems drops unstarred entries.
     static constexpr int maxItems = 1000;
+    // Far above what maxItems entries take; a larger file is kept aside unread.
+    static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
     // How long the quit waits for writes still queued, so the last change reaches the disk.
     static constexpr int quitWriteTimeoutMs = 3000;
 
@@ -79,6 +81,10 @@ private:
     const QUrl m_fileURL;
     // Set when an unreadable file could not be moved aside: writing would replace it.
     bool m_keepsUnreadableFile = false;
+    // Set while the file read at launch held more than maxItems entries: before the first trim
+    // drops any of them, a copy of that file is kept.
+    bool m_fileHeldMoreThanKept = false;
+    bool keepOverfullFile();
     // One thread, so the writes run one at a time in the order they were scheduled.
     std::unique_ptr<QThreadPool> m_persistenceQueue;
 };

@@ -3,6 +3,8 @@
 #include "platform/TesseractEngine.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <mutex>
 
 #include <malloc.h>
 
@@ -12,6 +14,25 @@ namespace {
 // come to about 320 MB, which leaves the whole program room within 450 MB; a third of each
 // would add 90 MB for about 7 ms per capture.
 constexpr int kMostEnginesPerLanguage = 2;
+
+// Loaders still finishing an engine when their pool was unloaded. The process waits for them
+// as it exits, before the static objects go: Tesseract's shared dictionaries are among them,
+// and an engine must not be loaded or freed after they are destroyed. Only the engine each one
+// had begun is left to finish, so this is short.
+void waitAtExit(std::unique_ptr<QThreadPool> loaders)
+{
+    static std::mutex mutex;
+    // Never destroyed: it is read after the static objects have begun to go.
+    static auto *lingering = new std::vector<std::unique_ptr<QThreadPool>>;
+    std::lock_guard lock(mutex);
+    if (lingering->empty())
+        std::atexit([] {
+            std::lock_guard lock(mutex);
+            for (const std::unique_ptr<QThreadPool> &pool : *lingering)
+                pool->waitForDone();
+        });
+    lingering->push_back(std::move(loaders));
+}
 } // namespace
 
 TesseractEnginePool::Size TesseractEnginePool::sizeFor(int cores)
@@ -22,7 +43,7 @@ TesseractEnginePool::Size TesseractEnginePool::sizeFor(int cores)
 TesseractEnginePool::TesseractEnginePool(Size size)
     : size(size)
 {
-    loaders.setMaxThreadCount(4);
+    loaders->setMaxThreadCount(4);
 }
 
 TesseractEnginePool::~TesseractEnginePool()
@@ -32,16 +53,25 @@ TesseractEnginePool::~TesseractEnginePool()
 
 void TesseractEnginePool::unload()
 {
-    loaders.waitForDone();
-    QMutexLocker lock(&mutex);
-    // Engines still reading when the program quits are freed as they come back (see giveBack);
-    // kept until the static objects go, they would outlive the dictionaries they share.
-    unloaded = true;
-    for (auto &[language, shelf] : shelves) {
-        shelf.usable -= int(shelf.idle.size());
-        shelf.idle.clear();
+    std::vector<std::unique_ptr<TesseractEngine>> idle;
+    {
+        QMutexLocker lock(&shelves->mutex);
+        if (shelves->unloaded)
+            return;
+        // Engines still reading when the program quits are freed as they come back (see
+        // giveBack), and engines still loading as they finish (see finishLoading); kept until
+        // the static objects go, they would outlive the dictionaries they share.
+        shelves->unloaded = true;
+        for (auto &[language, shelf] : shelves->byLanguage) {
+            shelf.usable -= int(shelf.idle.size());
+            std::move(shelf.idle.begin(), shelf.idle.end(), std::back_inserter(idle));
+            shelf.idle.clear();
+        }
+        shelves->changed.wakeAll();
     }
-    changed.wakeAll();
+    idle.clear();
+    if (!loaders->waitForDone(unloadWaitMs))
+        waitAtExit(std::move(loaders));
 }
 
 int TesseractEnginePool::engineCount() const
@@ -51,8 +81,8 @@ int TesseractEnginePool::engineCount() const
 
 void TesseractEnginePool::load()
 {
-    QMutexLocker lock(&mutex);
-    if (started || unloaded)
+    QMutexLocker lock(&shelves->mutex);
+    if (started || shelves->unloaded)
         return;
     started = true;
     // One engine of each language first, so that the first capture can start as early as
@@ -66,40 +96,54 @@ void TesseractEnginePool::load()
         }
     }
     for (RecognitionLanguage language : order) {
-        ++shelves[language].loading;
-        loaders.start([this, language] {
-            finishLoading(language,
-                          std::make_unique<TesseractEngine>(tesseractLanguages(language)));
+        ++shelves->byLanguage[language].loading;
+        loaders->start([shelves = shelves, language] {
+            // An unload stops the loaders between engines: no new one starts loading.
+            shelves->finishLoading(language,
+                                   shelves->isUnloaded() ? nullptr
+                                                         : std::make_unique<TesseractEngine>(
+                                                             tesseractLanguages(language)));
         });
     }
 }
 
-void TesseractEnginePool::finishLoading(RecognitionLanguage language,
-                                        std::unique_ptr<TesseractEngine> engine)
+void TesseractEnginePool::Shelves::finishLoading(RecognitionLanguage language,
+                                                 std::unique_ptr<TesseractEngine> engine)
 {
     QMutexLocker lock(&mutex);
-    Shelf &shelf = shelves[language];
+    Shelf &shelf = byLanguage[language];
     --shelf.loading;
+    if (unloaded) {
+        lock.unlock();
+        engine.reset();
+        return;
+    }
     if (engine->isLoaded()) {
         ++shelf.usable;
         shelf.idle.push_back(std::move(engine));
     }
     changed.wakeAll();
     // Loading leaves large decompression buffers behind in the loader threads' heaps.
-    if (std::all_of(shelves.begin(), shelves.end(),
+    if (std::all_of(byLanguage.begin(), byLanguage.end(),
                     [](const auto &entry) { return entry.second.loading == 0; }))
         malloc_trim(0);
+}
+
+bool TesseractEnginePool::Shelves::isUnloaded()
+{
+    QMutexLocker lock(&mutex);
+    return unloaded;
 }
 
 TesseractEnginePool::Lease TesseractEnginePool::acquire(RecognitionLanguage language)
 {
     load();
-    QMutexLocker lock(&mutex);
-    Shelf &shelf = shelves[language];
+    QMutexLocker lock(&shelves->mutex);
+    Shelf &shelf = shelves->byLanguage[language];
     while (shelf.idle.empty()) {
-        if (unloaded || (shelf.loading == 0 && shelf.usable == 0))
+        if (shelves->unloaded || (shelf.loading == 0 && shelf.usable == 0))
             return {};
-        changed.wait(&mutex);
+        shelves->changed.wait(&shelves->mutex);
     }
     std::unique_ptr<TesseractEngine> engine = std::move(shelf.idle.back());
     shelf.idle.pop_back();
@@ -109,16 +153,16 @@ TesseractEnginePool::Lease TesseractEnginePool::acquire(RecognitionLanguage lang
 void TesseractEnginePool::giveBack(RecognitionLanguage language,
                                    std::unique_ptr<TesseractEngine> engine)
 {
-    QMutexLocker lock(&mutex);
-    Shelf &shelf = shelves[language];
-    if (unloaded) {
+    QMutexLocker lock(&shelves->mutex);
+    Shelf &shelf = shelves->byLanguage[language];
+    if (shelves->unloaded) {
         --shelf.usable;
         lock.unlock();
         engine.reset();
         return;
     }
     shelf.idle.push_back(std::move(engine));
-    changed.wakeAll();
+    shelves->changed.wakeAll();
 }
 
 TesseractEnginePool::Lease::Lease(TesseractEnginePool *pool, RecognitionLanguage language,

@@ -53,15 +53,17 @@ public:
     void load();
     // Waits for an idle engine of the language; empty when none of them could be loaded.
     Lease acquire(RecognitionLanguage language);
-    // Waits for the loaders and frees the idle engines, and every busy one as it comes back;
-    // later callers get no engine. Tesseract's shared dictionaries must outlive every engine,
-    // so this runs before the program's static objects are destroyed.
+    // Frees the idle engines, and every busy one as it comes back; later callers get no engine.
+    // Loaders start no further engine, and the engines still loading are waited for at most
+    // unloadWaitMs, so a quit right after launch stays quick; one that finishes later is freed
+    // at once, and the process waits for it only as it exits. Tesseract's shared dictionaries must
+    // outlive every engine, so this runs before the program's static objects are destroyed.
     void unload();
+    static constexpr int unloadWaitMs = 700;
     // The most lines that can be read at the same time.
     int engineCount() const;
 
 private:
-    void finishLoading(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
     void giveBack(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
 
     struct Shelf
@@ -70,12 +72,24 @@ private:
         int loading = 0;
         int usable = 0;
     };
+    // What the loaders touch. They hold it themselves, so a load that outlasts the unload's wait
+    // finds it still there after the pool is gone.
+    struct Shelves
+    {
+        QMutex mutex;
+        QWaitCondition changed;
+        std::map<RecognitionLanguage, Shelf> byLanguage;
+        bool unloaded = false;
+
+        // engine is none when the load was skipped.
+        void finishLoading(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
+        bool isUnloaded();
+    };
 
     const Size size;
-    QThreadPool loaders;
-    QMutex mutex;
-    QWaitCondition changed;
-    std::map<RecognitionLanguage, Shelf> shelves;
+    // Handed over to the wait at exit when a load outlasts the unload's wait, so destroying the
+    // pool does not wait for it after all.
+    std::unique_ptr<QThreadPool> loaders = std::make_unique<QThreadPool>();
+    const std::shared_ptr<Shelves> shelves = std::make_shared<Shelves>();
     bool started = false;
-    bool unloaded = false;
 };

@@ -7,4 +7,6 @@
 namespace DamagedFile {
 // Returns the new path, or an empty string when the rename failed.
 QString setAside(const QString &filePath);
+// A free name beside the file, "<name>.<tag>-<local time>", for a copy kept for the user.
+QString asidePath(const QString &filePath, const QString &tag);
 } // namespace DamagedFile

@@ -1,6 +1,7 @@
 #include "settings/JsonSettingsFormat.h"
 
 #include "settings/DamagedFile.h"
+#include "settings/RegularFile.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -25,27 +26,63 @@ void setAside(const QString &filePath)
 // QSettings reads the file at creation and again whenever it changed on disk, and after a
 // failed read its next write would replace the file with only the keys changed since: a file
 // it cannot read is kept aside first, and the store goes on empty.
+void sayLeftAlone(const QString &filePath, const char *outcome)
+{
+    std::printf("Settings file %s is not a regular file; it is left alone and %s.\n",
+                qPrintable(filePath), outcome);
+    std::fflush(stdout);
+}
+
 bool readOrSetAside(QIODevice &device, QSettings::SettingsMap &map)
 {
+    auto *file = qobject_cast<QFile *>(&device);
+    if (file && RegularFile::kindOf(file->fileName()) == RegularFile::Kind::other) {
+        sayLeftAlone(file->fileName(), "the program goes on with empty settings");
+        map.clear();
+        return true;
+    }
     if (read(device, map))
         return true;
     map.clear();
-    if (auto *file = qobject_cast<QFile *>(&device))
+    if (file)
         setAside(file->fileName());
     return true;
+}
+
+// QSaveFile renames its new file over a link's target: a link to a device would lose the device.
+bool writeRegularFile(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    if (file && RegularFile::kindOf(file->fileName()) == RegularFile::Kind::other) {
+        sayLeftAlone(file->fileName(), "the settings are not saved");
+        return false;
+    }
+    return write(device, map);
 }
 } // namespace
 
 QSettings::Format format()
 {
-    static const QSettings::Format registered = QSettings::registerFormat(
-        QStringLiteral("json"), &readOrSetAside, &JsonSettingsFormat::write);
+    static const QSettings::Format registered
+        = QSettings::registerFormat(QStringLiteral("json"), &readOrSetAside, &writeRegularFile);
     return registered;
+}
+
+QString storePath(const QString &filePath)
+{
+    // Checked before QSettings opens the path: opening a FIFO would wait for a writer forever.
+    if (RegularFile::kindOf(filePath) != RegularFile::Kind::other)
+        return filePath;
+    sayLeftAlone(filePath, "the program goes on with empty settings");
+    return QString();
 }
 
 bool read(QIODevice &device, QSettings::SettingsMap &map)
 {
-    const QByteArray data = device.readAll();
+    // One byte more than allowed tells a file at the limit from one beyond it.
+    const QByteArray data = device.read(maxFileBytes + 1);
+    if (data.size() > maxFileBytes)
+        return false;
     if (data.trimmed().isEmpty())
         return true;
     QJsonParseError error;

@@ -236,7 +236,7 @@ void SettingsView::handleConnectionTestResult(int generation, const ConnectionTe
     } else {
         m_connectionTestSucceeded = false;
         m_connectionTestMessage = localizedFormat(QStringLiteral("連線失敗：%@"),
-                                                  {std::get<AppError>(outcome).description});
+                                                  {std::get<AppError>(outcome).description()});
     }
     refresh();
 }

@@ -18,7 +18,8 @@ UserDefaults::UserDefaults(const QString &filePath)
     : m_filePath(filePath)
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
-    m_settings = std::make_unique<QSettings>(filePath, JsonSettingsFormat::format());
+    m_settings = std::make_unique<QSettings>(JsonSettingsFormat::storePath(filePath),
+                                             JsonSettingsFormat::format());
     // Another program's change is read before the next use, as the store reads a change of
     // its own; a file damaged by it is kept aside like one found at launch.
     if (QCoreApplication::instance())

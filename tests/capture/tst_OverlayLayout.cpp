@@ -127,6 +127,17 @@ private slots:
         QCOMPARE(describe(layout.placements), placements);
         QCOMPARE(layout.copyList, copyList);
     }
+
+    // A reply may carry megabytes for one block; fitting all of it would stall the panel.
+    void aHugeTranslationIsCutForItsOverlayButCopiedWhole()
+    {
+        const QString huge = QString(3, QChar(0x6F22)) + QString(1'000'000, QLatin1Char('x'));
+        const OverlayLayout layout = OverlayLayout::make(
+            TextBlocks {block("a", 0.1, 0.1, 0.5, 0.2)}, QStringList {huge}, 400, 300, {});
+        QCOMPARE(layout.placements.size(), 1);
+        QCOMPARE(layout.placements.first().text, huge.left(OverlayLayout::maxPlacedCharacters));
+        QCOMPARE(layout.copyList, QStringList {huge});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOverlayLayout)

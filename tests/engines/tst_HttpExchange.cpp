@@ -46,6 +46,10 @@ private slots:
             << (QString(299, QLatin1Char('a')) + QString::fromUtf8("👍🏽") + QLatin1Char('b'))
                    .toUtf8()
             << QString(299, QLatin1Char('a')) + QString::fromUtf8("👍🏽");
+        QTest::newRow("a JSON error message is cut too") << QByteArray(R"({"error":{"message":")")
+                + QByteArray(100'000, 'm') + "\"}}" << QString(300, QLatin1Char('m'));
+        QTest::newRow("so is a top-level message") << QByteArray(R"({"message":")")
+                + QByteArray(301, 'm') + "\"}" << QString(300, QLatin1Char('m'));
         QTest::newRow("empty body") << QByteArray() << QString();
         QTest::newRow("not UTF-8") << QByteArray("\xff\xfe\xfd") << QStringLiteral("未知錯誤");
     }
@@ -182,7 +186,7 @@ private slots:
         QFETCH(QString, key);
         const AppError error
             = HttpExchange::transportError(QNetworkReply::NetworkError(code), timedOut);
-        QCOMPARE(error.description, localizedString(key));
+        QCOMPARE(error.description(), localizedString(key));
         QCOMPARE(error.domain, QStringLiteral("QNetworkReply"));
     }
 
@@ -207,7 +211,7 @@ private slots:
         QFETCH(QString, expected);
         LocalizationManager::shared().setLanguage(language);
         const QString description
-            = HttpExchange::transportError(QNetworkReply::TimeoutError, true).description;
+            = HttpExchange::transportError(QNetworkReply::TimeoutError, true).description();
         LocalizationManager::shared().setLanguage("system");
         QCOMPARE(description, expected);
     }

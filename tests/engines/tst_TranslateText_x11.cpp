@@ -372,6 +372,31 @@ private slots:
             QCOMPARE(m_services->server().requestCount(), 0);
     }
 
+    // A line break in a key would end its header and start one of the key's own making: typed
+    // text is never sent with such a key either.
+    void aKeyWithControlCharactersIsNeverSent_data()
+    {
+        QTest::addColumn<int>("engineIndex");
+        QTest::addColumn<QString>("name");
+        for (const auto &[index, name] :
+             {std::pair {4, "DeepL"}, std::pair {3, "Gemini"}, std::pair {7, "相容 API"}})
+            QTest::newRow(remoteEngines.at(index).name) << index << QString::fromUtf8(name);
+    }
+    void aKeyWithControlCharactersIsNeverSent()
+    {
+        QFETCH(int, engineIndex);
+        QFETCH(QString, name);
+        allow(remoteEngines.at(engineIndex), QStringLiteral("key\r\nX-Injected: yes"));
+
+        const auto delivery = translate(QStringLiteral("hello"));
+        QTRY_COMPARE(delivery->calls, 1);
+        QCOMPARE(delivery->result,
+                 "❌ 翻譯失敗：請至設定重新填入 " + name
+                     + " API Key（其中含有無法傳送的字元 U+000D U+000A）");
+        QTest::qWait(50);
+        QCOMPARE(m_services->server().requestCount(), 0);
+    }
+
     // The on-device engine is the real Apertium: a pair it has translates and is recorded; a
     // missing pair becomes a warning that names it.
     void onDeviceEngine_data()

@@ -113,7 +113,8 @@ private:
                                 std::optional<AppError> error) {
                 ++outcome->calls;
                 outcome->beforeReturn = !*returned;
-                outcome->onMainThread = QThread::currentThread() == qApp->thread();
+                outcome->onMainThread
+                    = QThread::currentThread() == QCoreApplication::instance()->thread();
                 outcome->translations = std::move(translations);
                 outcome->error = std::move(error);
             });
@@ -221,7 +222,7 @@ private slots:
             QVERIFY(outcome.error);
             QCOMPARE(outcome.error->domain, errorDomain);
             QCOMPARE(outcome.error->code, errorCode);
-            QCOMPARE(outcome.error->description, errorText);
+            QCOMPARE(outcome.error->description(), errorText);
         } else {
             QCOMPARE(outcome.calls, 0);
             QCOMPARE(m_engines.started.size(), 1);
@@ -310,7 +311,8 @@ private slots:
         TranslationManager::shared().translateBlocks(
             sampleBlocks, [outcome](std::optional<QStringList> t, std::optional<AppError> e) {
                 ++outcome->calls;
-                outcome->onMainThread = QThread::currentThread() == qApp->thread();
+                outcome->onMainThread
+                    = QThread::currentThread() == QCoreApplication::instance()->thread();
                 outcome->translations = t;
                 outcome->error = e;
             });
@@ -337,7 +339,7 @@ private slots:
             QVERIFY(outcome->error);
             QCOMPARE(outcome->error->domain, QStringLiteral("AppleTranslation"));
             QCOMPARE(outcome->error->code, -1);
-            QCOMPARE(outcome->error->description, failure);
+            QCOMPARE(outcome->error->description(), failure);
         }
     }
 
@@ -352,6 +354,49 @@ private slots:
             QVERIFY2(!defaults.contains(account), qPrintable(account));
             QCOMPARE(KeychainStore::shared().read(account), QStringLiteral("legacy-") + account);
         }
+    }
+
+    // A line break in a key would end its header and start one of the key's own making.
+    void aKeyWithControlCharactersIsNeverSent_data()
+    {
+        QTest::addColumn<int>("engineValue");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("errorText");
+        const QStringList names {"Google", "Microsoft Azure", "Gemini",  "DeepL",
+                                 "OpenAI", "Claude",          "相容 API"};
+        for (int engine = 1; engine <= 7; ++engine)
+            QTest::addRow("%s, CR LF", qPrintable(remoteEngines.at(engine - 1).fakeName))
+                << engine << QStringLiteral("key\r\nX-Injected: yes")
+                << "請至設定重新填入 " + names.at(engine - 1)
+                    + " API Key（其中含有無法傳送的字元 U+000D U+000A）";
+        QTest::newRow("tabs and a DEL, each named once")
+            << 4 << QStringLiteral("a\tb\tc\x7f")
+            << QStringLiteral("請至設定重新填入 DeepL API Key（其中含有無法傳送的字元 U+0009 "
+                              "U+007F）");
+    }
+    void aKeyWithControlCharactersIsNeverSent()
+    {
+        QFETCH(int, engineValue);
+        QFETCH(QString, key);
+        QFETCH(QString, errorText);
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.set(SettingsKeys::translationEngine, engineValue);
+        defaults.set(remoteConsentKey(static_cast<TranslationEngine>(engineValue)), true);
+        QVERIFY(KeychainStore::shared().save(key, remoteEngines.at(engineValue - 1).account));
+        const Outcome outcome = translate();
+        QVERIFY(m_engines.started.isEmpty());
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(outcome.error);
+        QCOMPARE(outcome.error->description(), errorText);
+    }
+
+    void aLegacyKeyIsTrimmedBeforeItMoves()
+    {
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.set(APIKeys::deeplApiKey, QStringLiteral("  abc:fx\n"));
+        translate();
+        QVERIFY(!defaults.contains(APIKeys::deeplApiKey));
+        QCOMPARE(KeychainStore::shared().read(APIKeys::deeplApiKey), QStringLiteral("abc:fx"));
     }
 
     void consentTextsFollowTheInterfaceLanguage()

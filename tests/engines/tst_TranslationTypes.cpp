@@ -65,7 +65,21 @@ private slots:
         QFETCH(QString, expected);
         LocalizationManager::shared().setLanguage(language);
         QCOMPARE(error.errorDescription(), expected);
-        QCOMPARE(error.toAppError().description, expected);
+        QCOMPARE(error.toAppError().description(), expected);
+    }
+
+    // The error a completion carries is built once but read later, after the user may have
+    // switched the interface language.
+    void convertedErrorSpeaksTheLanguageOfItsReading()
+    {
+        const AppError converted
+            = TranslationProviderError::requestFailed("DeepL", 403, QStringLiteral("Forbidden"))
+                  .toAppError();
+        QCOMPARE(converted.domain, QStringLiteral("TranslationProviderError"));
+        QCOMPARE(converted.code, 1);
+        QCOMPARE(converted.description(), QStringLiteral("DeepL API 錯誤 403：Forbidden"));
+        LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+        QCOMPARE(converted.description(), QStringLiteral("DeepL API error 403: Forbidden"));
     }
 };
 

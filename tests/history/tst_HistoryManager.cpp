@@ -504,6 +504,100 @@ private slots:
         QCOMPARE(readBytes(aside), content);
     }
 
+    // What sits at the history's place may be no file at all. Reading a device could run
+    // forever; writing through a link would replace what it points at. Each is left alone.
+    void notARegularFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("adds"); // a device is only read: a faulty write would replace it
+        QTest::newRow("link to an endless device") << "device" << false;
+        QTest::newRow("FIFO") << "fifo" << true;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("dangling link") << "dangling" << true;
+    }
+    void notARegularFileIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, adds);
+        StoreFolder folder;
+        const QString path = folder.path();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QString missingTarget = folder.dir.path() + "/nowhere/history.json";
+        if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(QFile::link(missingTarget, path));
+        const QFileInfo before(path);
+
+        StdoutCapture output;
+        HistoryManager store(folder.url());
+        settle(store);
+        QVERIFY(store.history().isEmpty());
+        QVERIFY2(output.text().contains(path + " is not a regular file"),
+                 qPrintable(output.text()));
+        if (adds) {
+            store.add("kept", "in memory");
+            settle(store);
+            QCOMPARE(pairsOf(store.history()), (Pairs {{"kept", "in memory"}}));
+        }
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
+        QVERIFY(!QFileInfo::exists(missingTarget));
+        // Nothing written beside it either.
+        QCOMPARE(QDir(QFileInfo(path).absolutePath())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList {"history.json"});
+    }
+
+    void aFileBeyondTheSizeLimitIsKeptAsideUnread()
+    {
+        StoreFolder folder;
+        QByteArray content(HistoryManager::maxFileBytes + 1, ' ');
+        content[0] = '[';
+        content[content.size() - 1] = ']';
+        writeFile(folder.path(), content);
+        StdoutCapture output;
+        HistoryManager store(folder.url());
+        settle(store);
+        QVERIFY(store.history().isEmpty());
+        QVERIFY2(output.text().contains("larger than 64 MB"), qPrintable(output.text()));
+        const QStringList files = folder.files();
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files.first().startsWith("history.json.damaged-"), qPrintable(files.first()));
+    }
+
+    // The store keeps the newest entries, but entries that were in the file are dropped only
+    // once a copy of that file is kept.
+    void anOverfullFileIsKeptBeforeTheFirstTrim()
+    {
+        const HistoryItems before = entries(HistoryManager::maxItems + 5);
+        StdoutCapture output;
+        LoadedStore loaded(before);
+        HistoryManager &store = loaded.store;
+        QCOMPARE(store.history(), before);
+        QCOMPARE(loaded.folder.files(), QStringList {"history.json"});
+
+        store.add("new", "neu");
+        store.add("newer", "neuer");
+        settle(store);
+        QCOMPARE(store.history().size(), HistoryManager::maxItems);
+        const QStringList files = loaded.folder.files();
+        QCOMPARE(files.size(), 2);
+        QVERIFY2(files.last().startsWith("history.json.untrimmed-"), qPrintable(files.last()));
+        const QString kept = QFileInfo(loaded.folder.path()).absolutePath() + '/' + files.last();
+        QCOMPARE(readFile(kept), before);
+        QCOMPARE(readFile(loaded.folder.path()), store.history());
+        const QStringList lines = output.text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(kept), qPrintable(lines.first()));
+    }
+
     // When the damaged file cannot be renamed (here its aside name would be too long for the
     // file system), the store keeps working in memory and never writes over it.
     void damagedFileThatCannotMoveIsNotReplaced()

@@ -1,5 +1,7 @@
+#include "settings/JsonSettingsFormat.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
+#include "support/StdoutCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,8 @@
 
 #include <functional>
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 using Reader = std::function<QVariant(const UserDefaults &)>;
@@ -56,6 +60,12 @@ Reader readerFor(const QString &name)
         {"compatibleModel", [](auto &s) { return QVariant(Settings::compatibleModel(s)); }},
     };
     return readers.value(name);
+}
+
+bool isFifo(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 } // namespace
 
@@ -248,6 +258,67 @@ private slots:
         QCOMPARE(keptAside(path), QList<QByteArray> {damaged});
         UserDefaults reopened(path);
         QCOMPARE(Settings::autoCopy(reopened), true);
+    }
+
+    // Whatever sits at the settings file's place that is not a plain file stays as it is: the
+    // store starts empty, keeps its changes in memory and says so once.
+    void notARegularFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("writes"); // a device is only read: a faulty write would replace it
+        QTest::newRow("link to an endless device") << "device" << false;
+        QTest::newRow("FIFO") << "fifo" << true;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("dangling link") << "dangling" << true;
+    }
+    void notARegularFileIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, writes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("com.qorvel.lumivane.json");
+        const QString missingTarget = dir.filePath("nowhere/settings.json");
+        if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(QFile::link(missingTarget, path));
+        const QFileInfo before(path);
+
+        StdoutCapture output;
+        {
+            UserDefaults store(path);
+            QVERIFY(store.storedKeys().isEmpty());
+            if (writes) {
+                store.set(SettingsKeys::autoCopy, true);
+                store.sync();
+                QCOMPARE(Settings::autoCopy(store), true);
+            }
+        }
+        QVERIFY2(output.text().contains(path + " is not a regular file"),
+                 qPrintable(output.text()));
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
+        QVERIFY(!QFileInfo::exists(missingTarget));
+        if (kind == "fifo")
+            QVERIFY(isFifo(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList {"com.qorvel.lumivane.json"});
+    }
+
+    void aFileBeyondTheSizeLimitIsKeptAsideUnread()
+    {
+        const QByteArray huge = "{\"autoCopy\": true, \"padding\": \""
+            + QByteArray(JsonSettingsFormat::maxFileBytes, 'p') + "\"}";
+        const QString path = writeStore(huge);
+        UserDefaults store(path);
+        QVERIFY(!store.contains(SettingsKeys::autoCopy));
+        QCOMPARE(keptAside(path), QList<QByteArray> {huge});
     }
 
     void fileDamagedWhileRunningIsKeptAside()

@@ -28,7 +28,7 @@ public:
     const std::optional<AppError> &error() const { return m_state->error; }
     QString errorDescription() const
     {
-        return m_state->error ? m_state->error->description : QString();
+        return m_state->error ? m_state->error->description() : QString();
     }
 
 private:

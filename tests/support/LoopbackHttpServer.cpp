@@ -56,6 +56,21 @@ LoopbackHttpServer::Response LoopbackHttpServer::Response::stallingMidBody()
     return response;
 }
 
+LoopbackHttpServer::Response LoopbackHttpServer::Response::endless()
+{
+    Response response;
+    response.chunkOfEndlessBody = QByteArray(64 * 1024, ' ');
+    return response;
+}
+
+LoopbackHttpServer::Response LoopbackHttpServer::Response::trickling(int intervalMs)
+{
+    Response response;
+    response.chunkOfEndlessBody = " ";
+    response.endlessIntervalMs = intervalMs;
+    return response;
+}
+
 LoopbackHttpServer::LoopbackHttpServer(QObject *parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
@@ -195,12 +210,29 @@ void LoopbackHttpServer::readFrom(QTcpSocket *socket)
             Connection *open = m_connections.value(guarded);
             if (!open || open->openRequest != index)
                 return;
+            const bool endless = !response.chunkOfEndlessBody.isEmpty();
             QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
                 + reasonPhrase(response.status) + "\r\nContent-Type: " + response.contentType
-                + "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+                + "\r\n";
+            // Without a length the body runs until the connection closes: the client cannot
+            // tell its size in advance.
+            if (!endless)
+                bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
             for (const auto &[name, value] : response.headers)
                 bytes += name + ": " + value + "\r\n";
-            bytes += "Connection: keep-alive\r\n\r\n";
+            bytes += endless ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+            if (endless) {
+                guarded->write(bytes);
+                // Parented to the socket, so it stops when the client hangs up.
+                auto *pump = new QTimer(guarded.data());
+                QObject::connect(pump, &QTimer::timeout, guarded.data(),
+                                 [socket = guarded.data(), chunk = response.chunkOfEndlessBody] {
+                                     if (socket->bytesToWrite() < 1024 * 1024)
+                                         socket->write(chunk);
+                                 });
+                pump->start(response.endlessIntervalMs);
+                return;
+            }
             if (response.bodyBytesSent >= 0) {
                 // The request stays open: the client has to give up on the rest.
                 guarded->write(bytes + response.body.left(response.bodyBytesSent));

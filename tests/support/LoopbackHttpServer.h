@@ -51,12 +51,20 @@ public:
         // Send the status, the headers and only this many bytes of the body, then fall silent
         // (-1: the whole body).
         int bodyBytesSent = -1;
+        // Announce a body without end and keep sending chunkOfEndlessBody, every
+        // endlessIntervalMs (0: as fast as the client takes it), until the client gives up.
+        QByteArray chunkOfEndlessBody;
+        int endlessIntervalMs = 0;
 
         static Response json(const QJsonDocument &document, int status = 200);
         static Response text(const QByteArray &body, int status = 200);
         static Response hanging();
         // A 200 reply whose body stops half-way.
         static Response stallingMidBody();
+        // A 200 reply that streams megabytes for as long as the client reads.
+        static Response endless();
+        // A 200 reply that sends one byte now and then, never falling silent, never ending.
+        static Response trickling(int intervalMs);
     };
     using Script = std::function<Response(const Request &)>;
 

@@ -1,0 +1,46 @@
+#include "engines/APIKeyCharacters.h"
+
+#include "engines/APIKeys.h"
+#include "localization/LocalizedString.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace {
+// The names the missing-key texts give each key.
+QString keyName(const QString &account)
+{
+    static const QHash<QString, QString> names {
+        {APIKeys::googleApiKey, QStringLiteral("Google")},
+        {APIKeys::microsoftApiKey, QStringLiteral("Microsoft Azure")},
+        {APIKeys::geminiApiKey, QStringLiteral("Gemini")},
+        {APIKeys::deeplApiKey, QStringLiteral("DeepL")},
+        {APIKeys::openAIApiKey, QStringLiteral("OpenAI")},
+        {APIKeys::anthropicApiKey, QStringLiteral("Claude")},
+        {APIKeys::compatibleApiKey, QStringLiteral("相容 API")}};
+    return names.value(account, account);
+}
+} // namespace
+
+namespace APIKeyCharacters {
+
+std::optional<AppError> unsendableKeyError(const QString &account, const QString &key)
+{
+    QStringList found;
+    for (const char32_t character : key.toUcs4()) {
+        if (QChar::category(character) != QChar::Other_Control)
+            continue;
+        const QString name = QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0'));
+        if (!found.contains(name.toUpper()))
+            found.append(name.toUpper());
+    }
+    if (found.isEmpty())
+        return std::nullopt;
+    const QString name = keyName(account);
+    return AppError {
+        name, -2,
+        localizedFormat(QStringLiteral("請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）"),
+                        {name, found.join(QLatin1Char(' '))})};
+}
+
+} // namespace APIKeyCharacters
