@@ -279,5 +279,69 @@
         <source>請調整玻璃板位置或大小，讓文字完整落在框內後再試一次。</source>
         <translation>텍스트가 프레임 안에 완전히 들어오도록 유리판의 위치나 크기를 조정한 뒤 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>顯示/隱藏 翻譯板</source>
+        <translation>번역 패널 보기/가리기</translation>
+    </message>
+    <message>
+        <source>設定…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>結束 Lumivane｜澄影通言</source>
+        <translation>Lumivane｜澄影通言 종료</translation>
+    </message>
+    <message>
+        <source>關於 Lumivane｜澄影通言</source>
+        <translation>Lumivane｜澄影通言 정보</translation>
+    </message>
+    <message>
+        <source>隱藏 Lumivane</source>
+        <translation>Lumivane 가리기</translation>
+    </message>
+    <message>
+        <source>編輯</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>還原</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>실행 복귀</translation>
+    </message>
+    <message>
+        <source>剪下</source>
+        <translation>오려두기</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>복사하기</translation>
+    </message>
+    <message>
+        <source>貼上</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>刪除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>全選</source>
+        <translation>전체 선택</translation>
+    </message>
+    <message>
+        <source>翻譯</source>
+        <translation>번역</translation>
+    </message>
+    <message>
+        <source>視窗</source>
+        <translation>윈도우</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>최소화</translation>
+    </message>
 </context>
 </TS>

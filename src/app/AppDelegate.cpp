@@ -1,6 +1,11 @@
 #include "app/AppDelegate.h"
 
 #include "app/BuildInformation.h"
+#include "app/HotkeyManager.h"
+#include "app/MainMenu.h"
+#include "app/PanelContextMenu.h"
+#include "app/StatusMenu.h"
+#include "app/WindowCommands.h"
 #include "capture/CaptureGeometry.h"
 #include "capture/ExcludedRegionMask.h"
 #include "capture/OverlayLayout.h"
@@ -14,7 +19,9 @@
 #include "panel/TransparentWindow.h"
 #include "platform/ScreenGrabber.h"
 #include "platform/UserHome.h"
+#include "platform/VirtualKeyTable.h"
 #include "platform/WindowManagerHints.h"
+#include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
@@ -86,6 +93,28 @@ void AppDelegate::applicationDidFinishLaunching()
 
     checkScreenRecordingPermission();
 
+    setupMainMenu();
+    setupStatusItem();
+    QPointer<AppDelegate> weakSelf(this);
+    HotkeyManager &hotkeys = HotkeyManager::shared();
+    hotkeys.onToggleWindow = [weakSelf] {
+        if (weakSelf)
+            weakSelf->toggleWindow();
+    };
+    hotkeys.onHideWindow = [weakSelf] {
+        if (weakSelf)
+            weakSelf->hideWindow();
+    };
+    hotkeys.onTranslateCurrentArea = [weakSelf] {
+        if (weakSelf)
+            weakSelf->translateCurrentArea();
+    };
+    NotificationCenter::shared().addObserver(Notifications::updateGlobalHotkey, this,
+                                             [this](const QVariant &) { updateGlobalHotkey(); });
+    NotificationCenter::shared().addObserver(Notifications::appLanguageDidChange, this,
+                                             [this](const QVariant &) { appLanguageDidChange(); });
+    updateGlobalHotkey();
+
     // Through a lambda, so the history store is created (and its file read) at the first
     // translation, not at launch.
     connect(this, &AppDelegate::translationRecorded, this,
@@ -125,6 +154,12 @@ void AppDelegate::createPanel()
             cancelAutoTranslate();
     });
     m_window->setContentView(m_glassView);
+
+    m_glassView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_glassView, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        PanelContextMenu::popup(m_statusItem ? m_statusItem->menu() : nullptr, m_mainMenu.get(),
+                                m_glassView->mapToGlobal(pos));
+    });
 }
 
 void AppDelegate::applyShowInDock()
@@ -449,4 +484,120 @@ void AppDelegate::setDebounceDelayForTesting(int milliseconds)
 void AppDelegate::setRecognizerForTesting(RecognizeFunction recognize)
 {
     m_recognize = std::move(recognize);
+}
+
+MenuCommands AppDelegate::menuCommands()
+{
+    QPointer<AppDelegate> weakSelf(this);
+    const auto call = [weakSelf](void (AppDelegate::*action)()) {
+        return [weakSelf, action] {
+            if (weakSelf)
+                (weakSelf->*action)();
+        };
+    };
+    MenuCommands commands;
+    commands.toggleWindow = call(&AppDelegate::toggleWindow);
+    commands.translateCurrentArea = call(&AppDelegate::translateCurrentArea);
+    commands.openSettingsMenu = call(&AppDelegate::openSettingsMenu);
+    commands.orderFrontAboutPanel = WindowCommands::orderFrontAboutPanel;
+    commands.hide = WindowCommands::hideApplication;
+    commands.terminate = [] { QCoreApplication::quit(); };
+    commands.miniaturize = WindowCommands::miniaturizeActiveWindow;
+    commands.performClose = WindowCommands::closeActiveWindow;
+    return commands;
+}
+
+void AppDelegate::setupMainMenu()
+{
+    // The old menu's actions leave the panel with it.
+    m_mainMenu.reset(MainMenu::make(menuCommands()));
+    if (m_window)
+        m_window->addActions(MainMenu::applicationShortcuts(m_mainMenu.get()));
+}
+
+void AppDelegate::setupStatusItem()
+{
+    if (!m_statusItem)
+        m_statusItem = new StatusItem(this);
+    m_statusItem->setMenu(StatusMenu::make(menuCommands()));
+    if (m_toggleShortcut) {
+        if (QAction *toggle = StatusMenu::toggleItem(m_statusItem->menu()))
+            toggle->setShortcut(*m_toggleShortcut);
+    }
+    if (!StatusItem::isTrayAvailable() && !m_toldNoTray) {
+        m_toldNoTray = true;
+        std::printf("%s\n",
+                    QStringLiteral("  ⚠ 桌面沒有系統匣：狀態選單改由翻譯板的右鍵選單開啟")
+                        .toUtf8()
+                        .constData());
+        std::fflush(stdout);
+    }
+}
+
+void AppDelegate::updateToggleMenuShortcut(qint64 modifiers, int qtKey)
+{
+    m_toggleShortcut = qtKey
+        ? QKeySequence(QKeyCombination(VirtualKeyTable::qtModifiersForMacFlags(modifiers),
+                                       static_cast<Qt::Key>(qtKey)))
+        : QKeySequence();
+    if (QAction *toggle = StatusMenu::toggleItem(m_statusItem ? m_statusItem->menu() : nullptr))
+        toggle->setShortcut(*m_toggleShortcut);
+}
+
+void AppDelegate::updateGlobalHotkey()
+{
+    QPointer<AppDelegate> weakSelf(this);
+    HotkeyManager::shared().registerHotkeys(
+        UserDefaults::standard(), [weakSelf](qint64 modifiers, int qtKey) {
+            if (weakSelf)
+                weakSelf->updateToggleMenuShortcut(modifiers, qtKey);
+        });
+}
+
+void AppDelegate::appLanguageDidChange()
+{
+    setupMainMenu();
+    setupStatusItem();
+}
+
+void AppDelegate::showPanel()
+{
+    if (!m_window)
+        return;
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void AppDelegate::toggleWindow()
+{
+    if (m_window && m_window->isVisible() && !m_window->isMinimized())
+        m_window->hide();
+    else
+        showPanel();
+}
+
+void AppDelegate::translateCurrentArea()
+{
+    if (!m_window || !m_glassView)
+        return;
+    if (!m_window->isVisible() || m_window->isMinimized()) {
+        showPanel();
+        return;
+    }
+    m_glassView->dismissInitialHint();
+    if (m_glassView->onTranslateTapped)
+        m_glassView->onTranslateTapped();
+}
+
+void AppDelegate::openSettingsMenu()
+{
+    openSettings();
+}
+
+void AppDelegate::openSettings()
+{
+    // The settings window opens from here once it exists.
 }

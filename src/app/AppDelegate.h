@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MenuCommands.h"
+#include "app/StatusItem.h"
 #include "capture/CaptureRequest.h"
 #include "engines/AppError.h"
 #include "engines/TextBlock.h"
@@ -7,6 +9,8 @@
 #include "panel/TransparentWindow.h"
 #include "recognition/TextRecognizer.h"
 
+#include <QKeySequence>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
@@ -15,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -59,6 +64,20 @@ public:
                                    double width, double height);
     void hideWindow();
 
+    // The menus and the hot keys.
+    void setupMainMenu();
+    void setupStatusItem();
+    void toggleWindow();
+    void translateCurrentArea();
+    void openSettingsMenu();
+    void openSettings();
+    void updateGlobalHotkey();
+    void appLanguageDidChange();
+    // Shows the registered toggle key beside the status menu's toggle item; qtKey 0 shows none.
+    void updateToggleMenuShortcut(qint64 modifiers, int qtKey);
+    StatusItem *statusItem() const { return m_statusItem; }
+    QMenu *mainMenu() const { return m_mainMenu.get(); }
+
     bool isAutoTranslatePending() const { return m_debounceTimer.isActive(); }
     // Tests shorten the 0.8-second wait.
     void setDebounceDelayForTesting(int milliseconds);
@@ -91,6 +110,8 @@ private:
     void translateRecognizedBlocks(int generation, const TextBlocks &blocks,
                                    const QSizeF &glassSize);
     void performErrorCardAction(ErrorCardAction action);
+    MenuCommands menuCommands();
+    void showPanel();
 
     QPointer<TransparentWindow> m_window;
     QPointer<GlassView> m_glassView;
@@ -106,4 +127,9 @@ private:
     std::optional<CaptureRequest> m_deferredCapture;
     QString m_bundleIdentifier;
     QString m_homeFolder;
+    QPointer<StatusItem> m_statusItem;
+    std::unique_ptr<QMenu> m_mainMenu;
+    // The toggle key of the last registration, which a rebuilt status menu shows again.
+    std::optional<QKeySequence> m_toggleShortcut;
+    bool m_toldNoTray = false;
 };
