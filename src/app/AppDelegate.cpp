@@ -25,6 +25,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -569,6 +570,11 @@ void AppDelegate::showPanel()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // Shown again within a moment of hiding, the window still holds the toolkit's focus, so
+    // the activation that follows changes nothing and the panel would stay inactive.
+    if (QGuiApplication::focusWindow() == m_window->windowHandle()
+        && QApplication::activeWindow() != m_window)
+        QApplication::setActiveWindow(m_window);
 }
 
 void AppDelegate::toggleWindow()

@@ -204,7 +204,7 @@ bool GlobalKeyGrab::nativeEventFilter(const QByteArray &eventType, void *message
             m_lastReleaseTime = release->time;
             m_lastReleaseKeycode = release->detail;
         }
-        return ours;
+        return false;
     }
     if (type != XCB_KEY_PRESS)
         return false;
@@ -217,5 +217,7 @@ bool GlobalKeyGrab::nativeEventFilter(const QByteArray &eventType, void *message
     m_held.insert(id);
     if (!repeat)
         emit pressed(id);
-    return true;
+    // Qt goes on with the event: it takes the user's time from it, so the window the key
+    // shows may take the focus, and finds no window of its own for the root window.
+    return false;
 }
