@@ -8,7 +8,7 @@
 
 namespace {
 // A mid grey reads on light and dark panels alike.
-const QColor iconColor(0x9a, 0x9a, 0x9a);
+const QColor iconColor(0x80, 0x80, 0x80);
 } // namespace
 
 StatusItem::StatusItem(QObject *parent)

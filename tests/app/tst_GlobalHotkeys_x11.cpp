@@ -84,12 +84,13 @@ private:
             [] { NotificationCenter::shared().post(Notifications::updateGlobalHotkey); });
     }
 
+    // Through the program's own way of showing the panel, which also mends the activation a
+    // quick hide and show (the capture's, for one) can leave behind.
     void showActivePanel()
     {
         if (panel()->isVisible())
-            panel()->activateWindow();
-        else
-            m_delegate->toggleWindow();
+            panel()->hide();
+        m_delegate->toggleWindow();
     }
 
 private slots:
