@@ -322,6 +322,64 @@
     <message>
         <source>貼上</source>
         <translation>Paste</translation>
+        <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
+        <translation>No Apertium language pair for %@ is installed on this device; you can choose a remote engine in the settings instead.</translation>
+    </message>
+    <message>
+        <source>搜尋紀錄...</source>
+        <translation>Search history...</translation>
+    </message>
+    <message>
+        <source>清除未收藏</source>
+        <translation>Clear Unstarred</translation>
+    </message>
+    <message>
+        <source>尚未有任何翻譯紀錄</source>
+        <translation>No translation history yet</translation>
+    </message>
+    <message>
+        <source>找不到符合的紀錄</source>
+        <translation>No matching records</translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>已刪除 1 筆紀錄</source>
+        <translation>Deleted 1 record</translation>
+    </message>
+    <message>
+        <source>已清除未收藏的紀錄</source>
+        <translation>Cleared unstarred records</translation>
+    </message>
+    <message>
+        <source>已刪除 %d 筆紀錄</source>
+        <translation>Deleted %d records</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>Unstar</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>複製原文</source>
+        <translation>Copy Original</translation>
+    </message>
+    <message>
+        <source>已複製原文</source>
+        <translation>Original Copied</translation>
+    </message>
+    <message>
+        <source>複製翻譯</source>
+        <translation>Copy Translation</translation>
+    </message>
+    <message>
+        <source>已複製翻譯</source>
+        <translation>Translation Copied</translation>
     </message>
     <message>
         <source>刪除</source>
@@ -332,16 +390,122 @@
         <translation>Select All</translation>
     </message>
     <message>
-        <source>翻譯</source>
-        <translation>Translate</translation>
-    </message>
-    <message>
         <source>視窗</source>
         <translation>Window</translation>
     </message>
     <message>
         <source>縮小</source>
         <translation>Minimize</translation>
+        <source>刪除此筆翻譯</source>
+        <translation>Delete this translation</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Gemini API Key</source>
+        <translation>⚠️ Enter your Gemini API Key in Settings</translation>
+    </message>
+    <message>
+        <source>⚠️ 裝置上翻譯需安裝 Apertium</source>
+        <translation>⚠️ On-device translation requires Apertium to be installed</translation>
+    </message>
+    <message>
+        <source>⚠️ Apertium 翻譯失敗</source>
+        <translation>⚠️ Apertium translation failed</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Microsoft Azure API Key</source>
+        <translation>⚠️ Enter your Microsoft Azure API Key in Settings</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 DeepL API Key</source>
+        <translation>⚠️ Enter your DeepL API Key in Settings</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 OpenAI API Key</source>
+        <translation>⚠️ Enter your OpenAI API Key in Settings</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Claude API Key</source>
+        <translation>⚠️ Enter your Claude API Key in Settings</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入相容 API Key</source>
+        <translation>⚠️ Enter your compatible API Key in Settings</translation>
+    </message>
+    <message>
+        <source>❌ 翻譯失敗：%@</source>
+        <translation>❌ Translation failed: %@</translation>
+    </message>
+    <message>
+        <source>服務沒有回傳有效譯文，請檢查金鑰、模型與網路設定</source>
+        <translation>The service returned no usable translation. Check the key, the model and the network settings</translation>
+    </message>
+    <message>
+        <source>原文</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>停止輸入後自動翻譯</source>
+        <translation>Translates when you stop typing</translation>
+    </message>
+    <message>
+        <source>輸入或貼上要翻譯的文字</source>
+        <translation>Type or paste text to translate</translation>
+    </message>
+    <message>
+        <source>翻譯原文</source>
+        <translation>Text to translate</translation>
+    </message>
+    <message>
+        <source>翻譯</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>翻譯中</source>
+        <translation>Translating</translation>
+    </message>
+    <message>
+        <source>已複製</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>翻譯結果會顯示在這裡</source>
+        <translation>The translation appears here</translation>
+    </message>
+    <message>
+        <source>雙擊翻譯</source>
+        <translation>Double-click to translate</translation>
+    </message>
+    <message>
+        <source>單擊翻譯</source>
+        <translation>Click to translate</translation>
+    </message>
+    <message>
+        <source>%@・拖曳移動</source>
+        <translation>%@ · Drag to move</translation>
+    </message>
+    <message>
+        <source>移動或縮放後自動翻譯・%@</source>
+        <translation>Translates after you move or resize · %@</translation>
+    </message>
+    <message>
+        <source>雙擊玻璃板即可翻譯</source>
+        <translation>Double-click the glass panel to translate</translation>
+    </message>
+    <message>
+        <source>單擊玻璃板即可翻譯</source>
+        <translation>Click the glass panel to translate</translation>
+    </message>
+    <message>
+        <source>框選翻譯</source>
+        <translation>On-Demand Translation</translation>
+    </message>
+    <message>
+        <source>自動辨識</source>
+        <translation>Automatic Recognition</translation>
+    </message>
+    <message>
+        <source>手動輸入</source>
+        <translation>Manual Input</translation>
     </message>
 </context>
 </TS>

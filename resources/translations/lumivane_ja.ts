@@ -322,6 +322,64 @@
     <message>
         <source>貼上</source>
         <translation>ペースト</translation>
+        <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
+        <translation>このデバイスには %@ の Apertium 言語ペアがないため、代わりに設定でリモート翻訳エンジンを選択できます。</translation>
+    </message>
+    <message>
+        <source>搜尋紀錄...</source>
+        <translation>履歴を検索...</translation>
+    </message>
+    <message>
+        <source>清除未收藏</source>
+        <translation>お気に入り以外を消去</translation>
+    </message>
+    <message>
+        <source>尚未有任何翻譯紀錄</source>
+        <translation>翻訳履歴はまだありません</translation>
+    </message>
+    <message>
+        <source>找不到符合的紀錄</source>
+        <translation>一致する履歴が見つかりません</translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>已刪除 1 筆紀錄</source>
+        <translation>1 件の履歴を削除しました</translation>
+    </message>
+    <message>
+        <source>已清除未收藏的紀錄</source>
+        <translation>お気に入り以外の履歴を消去しました</translation>
+    </message>
+    <message>
+        <source>已刪除 %d 筆紀錄</source>
+        <translation>%d 件の履歴を削除しました</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>お気に入りから外す</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>複製原文</source>
+        <translation>原文をコピー</translation>
+    </message>
+    <message>
+        <source>已複製原文</source>
+        <translation>原文をコピーしました</translation>
+    </message>
+    <message>
+        <source>複製翻譯</source>
+        <translation>翻訳をコピー</translation>
+    </message>
+    <message>
+        <source>已複製翻譯</source>
+        <translation>翻訳をコピーしました</translation>
     </message>
     <message>
         <source>刪除</source>
@@ -330,6 +388,64 @@
     <message>
         <source>全選</source>
         <translation>すべてを選択</translation>
+        <source>刪除此筆翻譯</source>
+        <translation>この翻訳を削除</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Gemini API Key</source>
+        <translation>⚠️ 設定で Gemini API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>⚠️ 裝置上翻譯需安裝 Apertium</source>
+        <translation>⚠️ デバイス上の翻訳には Apertium のインストールが必要です</translation>
+    </message>
+    <message>
+        <source>⚠️ Apertium 翻譯失敗</source>
+        <translation>⚠️ Apertium の翻訳に失敗しました</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Microsoft Azure API Key</source>
+        <translation>⚠️ 設定で Microsoft Azure API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 DeepL API Key</source>
+        <translation>⚠️ 設定で DeepL API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 OpenAI API Key</source>
+        <translation>⚠️ 設定で OpenAI API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Claude API Key</source>
+        <translation>⚠️ 設定で Claude API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入相容 API Key</source>
+        <translation>⚠️ 設定で互換 API Key を入力してください</translation>
+    </message>
+    <message>
+        <source>❌ 翻譯失敗：%@</source>
+        <translation>❌ 翻訳に失敗しました：%@</translation>
+    </message>
+    <message>
+        <source>服務沒有回傳有效譯文，請檢查金鑰、模型與網路設定</source>
+        <translation>サービスから有効な翻訳が返されませんでした。キー、モデル、ネットワーク設定を確認してください</translation>
+    </message>
+    <message>
+        <source>原文</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>停止輸入後自動翻譯</source>
+        <translation>入力を止めると自動で翻訳</translation>
+    </message>
+    <message>
+        <source>輸入或貼上要翻譯的文字</source>
+        <translation>翻訳するテキストを入力または貼り付け</translation>
+    </message>
+    <message>
+        <source>翻譯原文</source>
+        <translation>翻訳する原文</translation>
     </message>
     <message>
         <source>翻譯</source>
@@ -342,6 +458,52 @@
     <message>
         <source>縮小</source>
         <translation>しまう</translation>
+        <source>翻譯中</source>
+        <translation>翻訳中</translation>
+    </message>
+    <message>
+        <source>已複製</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>翻譯結果會顯示在這裡</source>
+        <translation>翻訳結果はここに表示されます</translation>
+    </message>
+    <message>
+        <source>雙擊翻譯</source>
+        <translation>ダブルクリックで翻訳</translation>
+    </message>
+    <message>
+        <source>單擊翻譯</source>
+        <translation>クリックで翻訳</translation>
+    </message>
+    <message>
+        <source>%@・拖曳移動</source>
+        <translation>%@・ドラッグで移動</translation>
+    </message>
+    <message>
+        <source>移動或縮放後自動翻譯・%@</source>
+        <translation>移動・サイズ変更後に自動翻訳・%@</translation>
+    </message>
+    <message>
+        <source>雙擊玻璃板即可翻譯</source>
+        <translation>ガラスパネルをダブルクリックで翻訳</translation>
+    </message>
+    <message>
+        <source>單擊玻璃板即可翻譯</source>
+        <translation>ガラスパネルをクリックで翻訳</translation>
+    </message>
+    <message>
+        <source>框選翻譯</source>
+        <translation>範囲指定翻訳</translation>
+    </message>
+    <message>
+        <source>自動辨識</source>
+        <translation>自動認識</translation>
+    </message>
+    <message>
+        <source>手動輸入</source>
+        <translation>手動入力</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,64 @@
     <message>
         <source>貼上</source>
         <translation>붙여넣기</translation>
+        <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
+        <translation>이 기기에는 %@ Apertium 언어 쌍이 없으므로 설정에서 원격 번역 엔진을 대신 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>搜尋紀錄...</source>
+        <translation>기록 검색...</translation>
+    </message>
+    <message>
+        <source>清除未收藏</source>
+        <translation>즐겨찾기 외 지우기</translation>
+    </message>
+    <message>
+        <source>尚未有任何翻譯紀錄</source>
+        <translation>아직 번역 기록이 없습니다</translation>
+    </message>
+    <message>
+        <source>找不到符合的紀錄</source>
+        <translation>일치하는 기록이 없습니다</translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>已刪除 1 筆紀錄</source>
+        <translation>기록 1개를 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>已清除未收藏的紀錄</source>
+        <translation>즐겨찾기하지 않은 기록을 지웠습니다</translation>
+    </message>
+    <message>
+        <source>已刪除 %d 筆紀錄</source>
+        <translation>기록 %d개를 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>즐겨찾기 해제</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>複製原文</source>
+        <translation>원문 복사</translation>
+    </message>
+    <message>
+        <source>已複製原文</source>
+        <translation>원문 복사됨</translation>
+    </message>
+    <message>
+        <source>複製翻譯</source>
+        <translation>번역 복사</translation>
+    </message>
+    <message>
+        <source>已複製翻譯</source>
+        <translation>번역 복사됨</translation>
     </message>
     <message>
         <source>刪除</source>
@@ -330,6 +388,64 @@
     <message>
         <source>全選</source>
         <translation>전체 선택</translation>
+        <source>刪除此筆翻譯</source>
+        <translation>이 번역 삭제</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Gemini API Key</source>
+        <translation>⚠️ 설정에서 Gemini API Key를 입력하세요</translation>
+    </message>
+    <message>
+        <source>⚠️ 裝置上翻譯需安裝 Apertium</source>
+        <translation>⚠️ 기기 내 번역을 사용하려면 Apertium을 설치해야 합니다</translation>
+    </message>
+    <message>
+        <source>⚠️ Apertium 翻譯失敗</source>
+        <translation>⚠️ Apertium 번역 실패</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Microsoft Azure API Key</source>
+        <translation>⚠️ 설정에서 Microsoft Azure API Key를 입력하세요</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 DeepL API Key</source>
+        <translation>⚠️ 설정에서 DeepL API Key를 입력하세요</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 OpenAI API Key</source>
+        <translation>⚠️ 설정에서 OpenAI API Key를 입력하세요</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Claude API Key</source>
+        <translation>⚠️ 설정에서 Claude API Key를 입력하세요</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入相容 API Key</source>
+        <translation>⚠️ 설정에서 호환 API Key를 입력하세요</translation>
+    </message>
+    <message>
+        <source>❌ 翻譯失敗：%@</source>
+        <translation>❌ 번역 실패: %@</translation>
+    </message>
+    <message>
+        <source>服務沒有回傳有效譯文，請檢查金鑰、模型與網路設定</source>
+        <translation>서비스가 유효한 번역을 반환하지 않았습니다. 키, 모델, 네트워크 설정을 확인하세요</translation>
+    </message>
+    <message>
+        <source>原文</source>
+        <translation>원문</translation>
+    </message>
+    <message>
+        <source>停止輸入後自動翻譯</source>
+        <translation>입력을 멈추면 자동 번역</translation>
+    </message>
+    <message>
+        <source>輸入或貼上要翻譯的文字</source>
+        <translation>번역할 텍스트를 입력하거나 붙여넣기</translation>
+    </message>
+    <message>
+        <source>翻譯原文</source>
+        <translation>번역할 원문</translation>
     </message>
     <message>
         <source>翻譯</source>
@@ -342,6 +458,52 @@
     <message>
         <source>縮小</source>
         <translation>최소화</translation>
+        <source>翻譯中</source>
+        <translation>번역 중</translation>
+    </message>
+    <message>
+        <source>已複製</source>
+        <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>翻譯結果會顯示在這裡</source>
+        <translation>번역 결과가 여기에 표시됩니다</translation>
+    </message>
+    <message>
+        <source>雙擊翻譯</source>
+        <translation>더블 클릭하여 번역</translation>
+    </message>
+    <message>
+        <source>單擊翻譯</source>
+        <translation>클릭하여 번역</translation>
+    </message>
+    <message>
+        <source>%@・拖曳移動</source>
+        <translation>%@ · 드래그하여 이동</translation>
+    </message>
+    <message>
+        <source>移動或縮放後自動翻譯・%@</source>
+        <translation>이동하거나 크기를 조절하면 자동 번역 · %@</translation>
+    </message>
+    <message>
+        <source>雙擊玻璃板即可翻譯</source>
+        <translation>유리 패널을 더블 클릭하면 번역합니다</translation>
+    </message>
+    <message>
+        <source>單擊玻璃板即可翻譯</source>
+        <translation>유리 패널을 클릭하면 번역합니다</translation>
+    </message>
+    <message>
+        <source>框選翻譯</source>
+        <translation>영역 선택 번역</translation>
+    </message>
+    <message>
+        <source>自動辨識</source>
+        <translation>자동 인식</translation>
+    </message>
+    <message>
+        <source>手動輸入</source>
+        <translation>수동 입력</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,64 @@
     <message>
         <source>貼上</source>
         <translation>粘贴</translation>
+        <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
+        <translation>设备上没有 %@ 的 Apertium 语言对，可在设置中改选远程翻译引擎。</translation>
+    </message>
+    <message>
+        <source>搜尋紀錄...</source>
+        <translation>搜索记录...</translation>
+    </message>
+    <message>
+        <source>清除未收藏</source>
+        <translation>清除未收藏</translation>
+    </message>
+    <message>
+        <source>尚未有任何翻譯紀錄</source>
+        <translation>尚无任何翻译记录</translation>
+    </message>
+    <message>
+        <source>找不到符合的紀錄</source>
+        <translation>找不到符合的记录</translation>
+    </message>
+    <message>
+        <source>復原</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>已刪除 1 筆紀錄</source>
+        <translation>已删除 1 条记录</translation>
+    </message>
+    <message>
+        <source>已清除未收藏的紀錄</source>
+        <translation>已清除未收藏的记录</translation>
+    </message>
+    <message>
+        <source>已刪除 %d 筆紀錄</source>
+        <translation>已删除 %d 条记录</translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation>取消收藏</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>複製原文</source>
+        <translation>复制原文</translation>
+    </message>
+    <message>
+        <source>已複製原文</source>
+        <translation>已复制原文</translation>
+    </message>
+    <message>
+        <source>複製翻譯</source>
+        <translation>复制翻译</translation>
+    </message>
+    <message>
+        <source>已複製翻譯</source>
+        <translation>已复制翻译</translation>
     </message>
     <message>
         <source>刪除</source>
@@ -330,6 +388,64 @@
     <message>
         <source>全選</source>
         <translation>全选</translation>
+        <source>刪除此筆翻譯</source>
+        <translation>删除此条翻译</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Gemini API Key</source>
+        <translation>⚠️ 请至设置填入 Gemini API Key</translation>
+    </message>
+    <message>
+        <source>⚠️ 裝置上翻譯需安裝 Apertium</source>
+        <translation>⚠️ 设备上翻译需安装 Apertium</translation>
+    </message>
+    <message>
+        <source>⚠️ Apertium 翻譯失敗</source>
+        <translation>⚠️ Apertium 翻译失败</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Microsoft Azure API Key</source>
+        <translation>⚠️ 请至设置填入 Microsoft Azure API Key</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 DeepL API Key</source>
+        <translation>⚠️ 请至设置填入 DeepL API Key</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 OpenAI API Key</source>
+        <translation>⚠️ 请至设置填入 OpenAI API Key</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入 Claude API Key</source>
+        <translation>⚠️ 请至设置填入 Claude API Key</translation>
+    </message>
+    <message>
+        <source>⚠️ 請至設定填入相容 API Key</source>
+        <translation>⚠️ 请至设置填入兼容 API Key</translation>
+    </message>
+    <message>
+        <source>❌ 翻譯失敗：%@</source>
+        <translation>❌ 翻译失败：%@</translation>
+    </message>
+    <message>
+        <source>服務沒有回傳有效譯文，請檢查金鑰、模型與網路設定</source>
+        <translation>服务没有返回有效译文，请检查密钥、模型与网络设置</translation>
+    </message>
+    <message>
+        <source>原文</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>停止輸入後自動翻譯</source>
+        <translation>停止输入后自动翻译</translation>
+    </message>
+    <message>
+        <source>輸入或貼上要翻譯的文字</source>
+        <translation>输入或粘贴要翻译的文字</translation>
+    </message>
+    <message>
+        <source>翻譯原文</source>
+        <translation>翻译原文</translation>
     </message>
     <message>
         <source>翻譯</source>
@@ -342,6 +458,52 @@
     <message>
         <source>縮小</source>
         <translation>最小化</translation>
+        <source>翻譯中</source>
+        <translation>翻译中</translation>
+    </message>
+    <message>
+        <source>已複製</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>翻譯結果會顯示在這裡</source>
+        <translation>翻译结果会显示在这里</translation>
+    </message>
+    <message>
+        <source>雙擊翻譯</source>
+        <translation>双击翻译</translation>
+    </message>
+    <message>
+        <source>單擊翻譯</source>
+        <translation>单击翻译</translation>
+    </message>
+    <message>
+        <source>%@・拖曳移動</source>
+        <translation>%@・拖拽移动</translation>
+    </message>
+    <message>
+        <source>移動或縮放後自動翻譯・%@</source>
+        <translation>移动或缩放后自动翻译・%@</translation>
+    </message>
+    <message>
+        <source>雙擊玻璃板即可翻譯</source>
+        <translation>双击玻璃板即可翻译</translation>
+    </message>
+    <message>
+        <source>單擊玻璃板即可翻譯</source>
+        <translation>单击玻璃板即可翻译</translation>
+    </message>
+    <message>
+        <source>框選翻譯</source>
+        <translation>框选翻译</translation>
+    </message>
+    <message>
+        <source>自動辨識</source>
+        <translation>自动识别</translation>
+    </message>
+    <message>
+        <source>手動輸入</source>
+        <translation>手动输入</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "app/BuildInformation.h"
 #include "app/HotkeyManager.h"
+#include "app/LocalDataMigration.h"
 #include "app/MainMenu.h"
 #include "app/PanelContextMenu.h"
 #include "app/StatusMenu.h"
@@ -11,11 +12,14 @@
 #include "capture/OverlayLayout.h"
 #include "capture/RecognizedLineFilter.h"
 #include "capture/ScreenCaptureError.h"
+#include "engines/AppleTranslationBridge.h"
 #include "engines/TranslationManager.h"
 #include "history/HistoryManager.h"
+#include "history/HistoryWindowController.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 #include "panel/GlassView.h"
+#include "panel/ManualInputViewModel.h"
 #include "panel/TransparentWindow.h"
 #include "platform/ScreenGrabber.h"
 #include "platform/UserHome.h"
@@ -69,12 +73,16 @@ AppDelegate::~AppDelegate()
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    UserDefaults &defaults = UserDefaults::standard();
     const BuildInformation build = BuildInformation::current();
     m_bundleIdentifier = build.bundleIdentifier;
     if (m_bundleIdentifier == QLatin1String("Unknown"))
         m_bundleIdentifier = QStringLiteral("com.qorvel.lumivane");
     m_homeFolder = userHomeDirectory();
+
+    // Before anything reads a setting or opens the history.
+    LocalDataMigration::migrateHistoryIfNeeded(m_bundleIdentifier, m_homeFolder);
+    UserDefaults &defaults = UserDefaults::standard();
+    LocalDataMigration::migratePreferencesIfNeeded(defaults, m_bundleIdentifier, m_homeFolder);
 
     std::printf("%s\n", build.summary().toUtf8().constData());
     std::fflush(stdout);
@@ -150,11 +158,15 @@ void AppDelegate::createPanel()
         if (weakSelf)
             weakSelf->captureAndTranslate();
     };
-    connect(m_glassView, &GlassView::inputModeChanged, this, [this](bool inputMode) {
-        if (inputMode)
-            cancelAutoTranslate();
-    });
+    m_glassView->onManualTextSubmit
+        = [weakSelf](const QString &text, std::function<void(const QString &)> completion) {
+              if (weakSelf)
+                  weakSelf->handleManualTextSubmit(text, std::move(completion));
+          };
+    connect(m_glassView, &GlassView::inputModeChanged, this, &AppDelegate::inputModeDidChange);
     m_window->setContentView(m_glassView);
+    // On-device translation places its hidden per-language hosts in the glass view.
+    AppleTranslationBridge::shared().setParentView(m_glassView);
 
     m_glassView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_glassView, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
@@ -204,6 +216,24 @@ void AppDelegate::autoTranslateTimerFired()
 void AppDelegate::cancelAutoTranslate()
 {
     m_debounceTimer.stop();
+}
+
+// The typed-input pane owns the panel: a pending automatic capture is dropped, and whatever a
+// capture still running brings back is too, so no overlay or card lands on the pane.
+void AppDelegate::inputModeDidChange(bool isInputMode)
+{
+    if (!isInputMode)
+        return;
+    cancelAutoTranslate();
+    ++m_captureGeneration;
+    if (m_glassView)
+        m_glassView->setProcessing(false);
+}
+
+void AppDelegate::handleManualTextSubmit(const QString &text,
+                                         std::function<void(const QString &result)> completion)
+{
+    TranslationManager::shared().translateText(text, std::move(completion));
 }
 
 void AppDelegate::captureAndTranslate()
@@ -559,6 +589,8 @@ void AppDelegate::appLanguageDidChange()
 {
     setupMainMenu();
     setupStatusItem();
+    // Created here when it does not exist yet, so it is ready in the new language.
+    HistoryWindowController::shared().updateTitle();
 }
 
 void AppDelegate::showPanel()
@@ -594,7 +626,9 @@ void AppDelegate::translateCurrentArea()
         return;
     }
     m_glassView->dismissInitialHint();
-    if (m_glassView->onTranslateTapped)
+    if (m_glassView->isManualInputMode())
+        m_glassView->manualInputModel()->translateNow();
+    else if (m_glassView->onTranslateTapped)
         m_glassView->onTranslateTapped();
 }
 

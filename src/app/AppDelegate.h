@@ -63,6 +63,12 @@ public:
     void layoutTranslationOverlays(const TextBlocks &blocks, const QStringList &translations,
                                    double width, double height);
     void hideWindow();
+    // Follows a change of the interface language in the windows the delegate looks after.
+    void appLanguageDidChange();
+    // The glass view's typed-input callback: the text and the completion go to the translation
+    // manager's single-text translation unchanged.
+    void handleManualTextSubmit(const QString &text,
+                                std::function<void(const QString &result)> completion);
 
     // The menus and the hot keys.
     void setupMainMenu();
@@ -72,7 +78,6 @@ public:
     void openSettingsMenu();
     void openSettings();
     void updateGlobalHotkey();
-    void appLanguageDidChange();
     // Shows the registered toggle key beside the status menu's toggle item; qtKey 0 shows none.
     void updateToggleMenuShortcut(qint64 modifiers, int qtKey);
     StatusItem *statusItem() const { return m_statusItem; }
@@ -98,6 +103,7 @@ private:
     void createPanel();
     void applyShowInDock();
     void cancelAutoTranslate();
+    void inputModeDidChange(bool isInputMode);
 
     enum class ErrorCardAction { retry, openSettings };
     using CaptureOutcome = std::variant<QImage, AppError>;

@@ -1,6 +1,8 @@
 #include "engines/EngineRunner.h"
 
+#include "engines/AppleTranslationBridge.h"
 #include "engines/EngineTasks.h"
+#include "platform/ApertiumTranslator.h"
 
 namespace {
 // The language-model tasks take the target before the key.
@@ -21,5 +23,10 @@ EngineRunner EngineRunner::standard()
     runner.openAI = targetFirst<EngineTasks::runOpenAI>();
     runner.anthropic = targetFirst<EngineTasks::runAnthropic>();
     runner.compatible = targetFirst<EngineTasks::runCompatible>();
+    runner.onDevice
+        = [](const QStringList &texts, const QString &target, OnDeviceCompletion completion) {
+              AppleTranslationBridge::shared().translateBatch(texts, target, std::move(completion));
+          };
+    runner.onDeviceInstalled = ApertiumTranslator::isInstalled;
     return runner;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engines/BlocksCompletion.h"
+#include "engines/OnDeviceCompletion.h"
 #include "engines/TextBlock.h"
 
 #include <QString>
@@ -16,9 +17,7 @@ struct EngineRunner
     // Returns at once; the completion runs later on the main thread, exactly once.
     using RemoteTask = std::function<void(const TextBlocks &blocks, const QString &apiKey,
                                           const QString &target, BlocksCompletion completion)>;
-    // Hands back one result per text, or none when the engine produced no list. May finish on
-    // any thread.
-    using OnDeviceCompletion = std::function<void(std::optional<QStringList> results)>;
+    // May finish on any thread.
     using OnDeviceTask = std::function<void(const QStringList &texts, const QString &target,
                                             OnDeviceCompletion completion)>;
 
@@ -29,8 +28,9 @@ struct EngineRunner
     RemoteTask openAI;
     RemoteTask anthropic;
     RemoteTask compatible;
-    // Empty while this machine has no on-device engine.
+    // Empty, or onDeviceInstalled false, while this machine has no on-device engine.
     OnDeviceTask onDevice;
+    std::function<bool()> onDeviceInstalled;
 
     static EngineRunner standard();
 };

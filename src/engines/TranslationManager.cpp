@@ -1,6 +1,7 @@
 #include "engines/TranslationManager.h"
 
 #include "engines/APIKeys.h"
+#include "engines/AppleTranslationBridge.h"
 #include "engines/RemoteConsent.h"
 #include "localization/LocalizedString.h"
 #include "settings/SettingsKeys.h"
@@ -116,10 +117,15 @@ void TranslationManager::translateBlocks(const TextBlocks &blocks, BlocksComplet
     (m_runner.*route.task)(blocks, key, target, std::move(completion));
 }
 
+bool TranslationManager::isOnDeviceInstalled() const
+{
+    return m_runner.onDevice && m_runner.onDeviceInstalled && m_runner.onDeviceInstalled();
+}
+
 void TranslationManager::translateOnDevice(const TextBlocks &blocks, const QString &target,
                                            BlocksCompletion completion) const
 {
-    if (!m_runner.onDevice) {
+    if (!isOnDeviceInstalled()) {
         completion(std::nullopt,
                    lookedUpError(onDeviceDomain, QStringLiteral("裝置上翻譯需安裝 Apertium")));
         return;
@@ -128,16 +134,19 @@ void TranslationManager::translateOnDevice(const TextBlocks &blocks, const QStri
     texts.reserve(blocks.size());
     for (const TextBlock &block : blocks)
         texts.append(block.text);
-    m_runner.onDevice(texts, target, [completion](std::optional<QStringList> results) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [completion, results = std::move(results)] {
-                if (results)
-                    completion(results, std::nullopt);
-                else
-                    completion(std::nullopt,
-                               lookedUpError(onDeviceDomain, QStringLiteral("Apertium 翻譯失敗")));
-            },
-            Qt::QueuedConnection);
-    });
+    m_runner.onDevice(
+        texts, target, [completion](std::optional<QStringList> results, QStringList missingPairs) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [completion, results = std::move(results), missingPairs = std::move(missingPairs)] {
+                    if (results)
+                        completion(results, std::nullopt);
+                    else
+                        completion(
+                            std::nullopt,
+                            AppError {onDeviceDomain, -1,
+                                      AppleTranslationBridge::failureDescription(missingPairs)});
+                },
+                Qt::QueuedConnection);
+        });
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -90,7 +91,7 @@ void HistoryManager::add(const QString &source, const QString &translation)
     QMetaObject::invokeMethod(
         this,
         [this, item] {
-            change([&] { m_history.prepend(item); });
+            change([&] { m_history.prepend(item); }, [&] { emit itemInserted(0); });
             trimToMaxItems();
             save();
         },
@@ -104,7 +105,8 @@ void HistoryManager::toggleStar(const QUuid &id)
     if (found == m_history.end())
         return;
     const qsizetype index = found - m_history.begin();
-    change([&] { m_history[index].isStarred = !m_history[index].isStarred; });
+    change([&] { m_history[index].isStarred = !m_history[index].isStarred; },
+           [&] { emit itemChanged(index); });
     save();
 }
 
@@ -116,7 +118,7 @@ std::optional<HistoryItem> HistoryManager::remove(const QUuid &id)
         return std::nullopt;
     const qsizetype index = found - m_history.cbegin();
     HistoryItem removed;
-    change([&] { removed = m_history.takeAt(index); });
+    change([&] { removed = m_history.takeAt(index); }, [&] { emit itemRemoved(index); });
     save();
     return removed;
 }
@@ -128,7 +130,8 @@ HistoryItems HistoryManager::clearUnstarred()
                  [](const HistoryItem &item) { return !item.isStarred; });
     if (removed.isEmpty())
         return removed;
-    change([&] { m_history.removeIf([](const HistoryItem &item) { return !item.isStarred; }); });
+    change([&] { m_history.removeIf([](const HistoryItem &item) { return !item.isStarred; }); },
+           [&] { emit historyReset(); });
     save();
     return removed;
 }
@@ -140,15 +143,38 @@ void HistoryManager::restore(const HistoryItems &items)
     QSet<QUuid> present;
     for (const HistoryItem &item : std::as_const(m_history))
         present.insert(item.id);
-    change([&] {
-        for (const HistoryItem &item : items) {
-            if (!present.contains(item.id))
-                m_history.append(item);
-        }
-        std::stable_sort(
-            m_history.begin(), m_history.end(),
-            [](const HistoryItem &a, const HistoryItem &b) { return a.timestamp > b.timestamp; });
-    });
+    // Each entry travels with whether it is a restored one, so the sort tells where they land.
+    QList<std::pair<HistoryItem, bool>> merged;
+    merged.reserve(m_history.size() + items.size());
+    for (const HistoryItem &item : std::as_const(m_history))
+        merged.append({item, false});
+    for (const HistoryItem &item : items) {
+        if (!present.contains(item.id))
+            merged.append({item, true});
+    }
+    const auto newerFirst
+        = [](const HistoryItem &a, const HistoryItem &b) { return a.timestamp > b.timestamp; };
+    // A list already newest first keeps its entries' order, so the restored ones are plain
+    // insertions; any other list is reordered as a whole.
+    const bool wasSorted = std::is_sorted(m_history.cbegin(), m_history.cend(), newerFirst);
+    std::stable_sort(merged.begin(), merged.end(),
+                     [&](const auto &a, const auto &b) { return newerFirst(a.first, b.first); });
+    change(
+        [&] {
+            m_history.clear();
+            for (const auto &entry : std::as_const(merged))
+                m_history.append(entry.first);
+        },
+        [&] {
+            if (!wasSorted) {
+                emit historyReset();
+                return;
+            }
+            for (qsizetype index = 0; index < merged.size(); ++index) {
+                if (merged.at(index).second)
+                    emit itemInserted(index);
+            }
+        });
     trimToMaxItems();
     save();
 }
@@ -161,7 +187,7 @@ void HistoryManager::trimToMaxItems()
     // Oldest first; starred entries are passed over, so the list may stay above maxItems.
     for (qsizetype index = m_history.size() - 1; index >= 0 && toRemove > 0; --index) {
         if (!m_history.at(index).isStarred) {
-            change([&] { m_history.removeAt(index); });
+            change([&] { m_history.removeAt(index); }, [&] { emit itemRemoved(index); });
             --toRemove;
         }
     }
@@ -213,6 +239,9 @@ void HistoryManager::load()
     }
     // Like every change, the loaded list arrives through the main thread's queue.
     QMetaObject::invokeMethod(
-        this, [this, loaded = std::move(*items)] { change([&] { m_history = loaded; }); },
+        this,
+        [this, loaded = std::move(*items)] {
+            change([&] { m_history = loaded; }, [&] { emit historyReset(); });
+        },
         Qt::QueuedConnection);
 }

@@ -13,7 +13,8 @@
 // The translation history: entries newest first, owned by the main thread, written to
 // history.json after every change. Each write encodes a snapshot taken at the change and runs
 // on one writer thread, in the order of the changes, replacing the file atomically. Observers
-// hear historyWillChange before and historyChanged after every single change.
+// hear historyWillChange before and historyChanged after every single change; in between, one
+// of the entry signals says what changed, so a list can follow the store row by row.
 class HistoryManager : public QObject
 {
     Q_OBJECT
@@ -54,13 +55,23 @@ public:
 signals:
     void historyWillChange();
     void historyChanged();
+    // The index is the entry's place in history() after the change; a restore of several
+    // entries announces them in the order of their places.
+    void itemInserted(qsizetype index);
+    // The index the entry had before it was removed.
+    void itemRemoved(qsizetype index);
+    void itemChanged(qsizetype index);
+    // The list was replaced as a whole (the load, a clear, a reordering restore).
+    void historyReset();
 
 private:
     void load();
-    template<typename Mutation> void change(Mutation &&mutation)
+    template<typename Mutation, typename Announcement>
+    void change(Mutation &&mutation, Announcement &&announcement)
     {
         emit historyWillChange();
         mutation();
+        announcement();
         emit historyChanged();
     }
 

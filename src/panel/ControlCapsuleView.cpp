@@ -157,9 +157,14 @@ ControlCapsuleView::addButton(const QString &name, std::function<QString()> bubb
     auto *button = new ControlCapsuleButton(m_bar);
     button->setObjectName(name);
     m_barLayout->addWidget(button);
-    // The bubble's text is taken when the pointer moves, so it follows the current state.
+    // The bubble's text is taken as the pointer enters, so it follows the current state; the
+    // leave clears that same text, even when a click changed the state meanwhile.
     connect(button, &ControlCapsuleButton::hoverChanged, this,
-            [this, bubbleText](bool inside) { setTooltip(bubbleText(), inside); });
+            [this, bubbleText, shown = QString()](bool inside) mutable {
+                if (inside)
+                    shown = bubbleText();
+                setTooltip(shown, inside);
+            });
     if (callback) {
         connect(button, &QAbstractButton::clicked, this, [this, callback] {
             if (this->*callback)

@@ -1,5 +1,6 @@
 #include "panel/ErrorCardView.h"
 
+#include "panel/PanelTextColors.h"
 #include "panel/PointFont.h"
 #include "panel/SymbolImage.h"
 
@@ -27,19 +28,10 @@ constexpr double titleSize = 15;
 constexpr double messageSize = 13;
 constexpr double buttonTextSize = 12;
 
-const QColor primaryColor = QColor::fromRgbF(1, 1, 1, 0.92f);
-const QColor secondaryColor = QColor::fromRgbF(1, 1, 1, 0.62f);
+const QColor primaryColor = PanelTextColors::primary;
+const QColor secondaryColor = PanelTextColors::secondary;
 // The dark regular material over the panel's glass.
 const QColor materialColor = QColor::fromRgbF(0.16f, 0.16f, 0.18f, 0.88f);
-
-QString colorName(const QColor &color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alphaF());
-}
 } // namespace
 
 ErrorCardView::ErrorCardView(const QString &title, const QString &message,
@@ -62,7 +54,7 @@ ErrorCardView::ErrorCardView(const QString &title, const QString &message,
     m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
     m_title->setFont(pointFont(titleSize, QFont::DemiBold));
-    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(colorName(primaryColor)));
+    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(PanelTextColors::css(primaryColor)));
     titleRow->addWidget(icon, 0, Qt::AlignVCenter);
     titleRow->addWidget(m_title, 1, Qt::AlignVCenter);
     column->addLayout(titleRow);
@@ -71,7 +63,8 @@ ErrorCardView::ErrorCardView(const QString &title, const QString &message,
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     m_message->setFont(pointFont(messageSize));
-    m_message->setStyleSheet(QStringLiteral("color: %1;").arg(colorName(secondaryColor)));
+    m_message->setStyleSheet(
+        QStringLiteral("color: %1;").arg(PanelTextColors::css(secondaryColor)));
     column->addWidget(m_message);
 
     if (!actionTitle.isEmpty() && m_action) {

@@ -1,7 +1,9 @@
 #include "panel/GlassView.h"
 
+#include "history/HistoryWindowController.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/ErrorCardView.h"
+#include "panel/ManualInputViewModel.h"
 #include "panel/NeonBorderView.h"
 #include "panel/TranslationOverlayView.h"
 #include "panel/TransparentWindow.h"
@@ -38,6 +40,7 @@ double storedGlassOpacity()
 GlassView::GlassView(QWidget *parent)
     : QWidget(parent)
     , m_targetLanguageCode(Settings::targetLanguageCode(UserDefaults::standard()))
+    , m_manualInputVM(new ManualInputViewModel(this))
 {
     setupView();
     watchPanelWindow();
@@ -61,6 +64,7 @@ void GlassView::setupView()
                                              [this](const QVariant &) { updateGlassOpacity(); });
     connect(&AccessibilityOptions::shared(), &AccessibilityOptions::displayOptionsChanged, this,
             &GlassView::accessibilityDisplayOptionsChanged);
+    observeNotifications();
 
     m_visualEffect->lower();
     applyAccessibilityAppearance();
@@ -69,6 +73,7 @@ void GlassView::setupView()
     m_neonBorderView->setGeometry(rect());
 
     setupControlCapsule();
+    showInitialHint();
 }
 
 void GlassView::setupControlCapsule()
@@ -86,9 +91,29 @@ void GlassView::setupControlCapsule()
         if (weakSelf)
             weakSelf->translateTapped();
     };
+    capsule->onTriggerModeTapped = [weakSelf] {
+        if (weakSelf)
+            weakSelf->triggerModeTapped();
+    };
+    capsule->onKeyboardTapped = [weakSelf] {
+        if (weakSelf)
+            weakSelf->toggleInputMode();
+    };
+    capsule->onCopyTapped = [weakSelf] {
+        if (weakSelf)
+            weakSelf->m_manualInputVM->copyTranslation();
+    };
+    capsule->onTargetLanguageSelected = [weakSelf](const QString &code) {
+        if (weakSelf)
+            weakSelf->selectTargetLanguage(code);
+    };
     capsule->onSettingsTapped = [weakSelf] {
         if (weakSelf && weakSelf->onSettingsTapped)
             weakSelf->onSettingsTapped();
+    };
+    capsule->onHistoryTapped = [weakSelf] {
+        if (weakSelf)
+            HistoryWindowController::shared().showWindow();
     };
     m_controlCapsuleHosting = capsule;
     capsule->raise();
@@ -170,12 +195,12 @@ QList<QRectF> GlassView::windowControlExclusionRects(double margin) const
     return {grown};
 }
 
-void GlassView::dismissInitialHint() { }
-
 void GlassView::translateTapped()
 {
     dismissInitialHint();
-    if (onTranslateTapped)
+    if (m_isInputMode)
+        m_manualInputVM->translateNow();
+    else if (onTranslateTapped)
         onTranslateTapped();
 }
 

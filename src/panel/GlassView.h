@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class ManualInputView;
+class ManualInputViewModel;
 class NeonBorderView;
 class QPropertyAnimation;
 class VisualEffectView;
@@ -47,8 +49,31 @@ public:
     // The visible title-bar buttons' area grown by margin, in this view's coordinates; empty or
     // one.
     QList<QRectF> windowControlExclusionRects(double margin) const;
-    void dismissInitialHint();
     void translateTapped();
+
+    // Hints in the middle of the panel: the initial one stays while the panel is pristine;
+    // one shown with autoDismiss fades 1.5 seconds later and ends the pristine state.
+    void showHint(const QString &text, bool autoDismiss);
+    void showInitialHint();
+    // Ends the pristine state and fades the initial hint; nothing once the panel is used.
+    void dismissInitialHint();
+    bool isPristine() const { return m_isPristine; }
+    QWidget *activeHintLabel() const { return m_activeHintLabel; }
+    void appLanguageChanged();
+    void translationClickGestureChanged();
+
+    // The capsule's actions.
+    void selectTargetLanguage(const QString &code);
+    void targetLanguageChanged(const QVariant &object);
+    void triggerModeTapped();
+    // Switches between overlays and the typed-input pane.
+    void toggleInputMode();
+    void showManualInput();
+    void hideManualInput();
+    bool isManualInputMode() const { return m_isInputMode; }
+    ManualInputViewModel *manualInputModel() const { return m_manualInputVM; }
+    ManualInputView *inputModeHosting() const;
+    QString targetLanguageCode() const { return m_targetLanguageCode; }
 
     // Returns the card's host view.
     QWidget *showErrorCard(const QString &title, const QString &message, const QString &actionTitle,
@@ -95,6 +120,8 @@ private:
 
     void setupView();
     void setupControlCapsule();
+    void observeNotifications();
+    void removeFromPanel(QWidget *hint);
     bool beginPress(QMouseEvent *event, int clickCount);
     void setHovering(bool hovering);
     bool isPointerOverPanel() const;
@@ -112,4 +139,8 @@ private:
     std::optional<Press> m_press;
     QPropertyAnimation *m_opacityAnimation = nullptr;
     QPointer<QWidget> m_watchedWindow;
+    bool m_isPristine = true;
+    QPointer<QWidget> m_activeHintLabel;
+    QPointer<ManualInputView> m_inputModeHosting;
+    ManualInputViewModel *m_manualInputVM = nullptr;
 };

@@ -1,4 +1,6 @@
 #include "app/AppDelegate.h"
+#include "engines/TranslationManager.h"
+#include "panel/ManualInputViewModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
@@ -173,6 +175,32 @@ private slots:
         QVERIFY(!m_delegate->isAutoTranslatePending());
         QTest::qWait(400);
         QCOMPARE(captures.size(), 0);
+    }
+
+    // Whatever a capture still running brings back stays off the typed-input pane, and the
+    // pane's text goes to the translation manager.
+    void typedInputModeOwnsThePanel()
+    {
+        GlassView *glass = m_delegate->glassView();
+        m_delegate->captureAndTranslate();
+        const int generation = m_delegate->captureGeneration();
+        QVERIFY(glass->isProcessing());
+        glass->toggleInputMode();
+        QVERIFY(m_delegate->captureGeneration() > generation);
+        QVERIFY(!glass->isProcessing());
+        m_delegate->handleTranslationResult(
+            generation, {{QStringLiteral("Hello"), QRectF(0.1, 0.5, 0.3, 0.1)}}, QSizeF(480, 280),
+            QStringList {QStringLiteral("哈囉")}, std::nullopt);
+        m_delegate->showNoTextDetected(generation);
+        QVERIFY(glass->overlayViews().isEmpty());
+
+        UserDefaults::standard().set(SettingsKeys::translationEngine, 4);
+        glass->manualInputModel()->setInputText(QStringLiteral("hello"));
+        glass->translateTapped();
+        QTRY_COMPARE(glass->manualInputModel()->translatedText(),
+                     TranslationManager::remoteConsentMissingMessage(TranslationEngine::deepl));
+        glass->toggleInputMode();
+        QVERIFY(!glass->isManualInputMode());
     }
 
     // The first show and the window manager's placement move the window: neither is a move

@@ -3,6 +3,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusMenu.h"
 #include "localization/LocalizationManager.h"
+#include "panel/ManualInputViewModel.h"
 #include "platform/VirtualKeyTable.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
@@ -168,6 +169,28 @@ private slots:
         QCOMPARE(captures.size(), 0);
     }
 
+    void altReturnTranslatesTheTypedTextInTypedInputMode()
+    {
+        GlassView *glass = m_delegate->glassView();
+        glass->toggleInputMode();
+        QVERIFY(glass->isManualInputMode());
+        ManualInputViewModel *model = glass->manualInputModel();
+        const ManualInputViewModel::TranslateCallback translate = model->onTranslate;
+        QStringList sent;
+        model->onTranslate
+            = [&sent](const QString &text, ManualInputViewModel::TranslateCompletion) {
+                  sent.append(text);
+              };
+        model->setInputText(QStringLiteral("  hello  "));
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        key(QStringLiteral("alt+Return"));
+        QTRY_COMPARE(sent, QStringList {QStringLiteral("hello")});
+        QCOMPARE(captures.size(), 0);
+        model->onTranslate = translate;
+        glass->toggleInputMode();
+        QVERIFY(!glass->isManualInputMode());
+    }
+
     void keyTakenByAnotherProgramIsReported_data()
     {
         QTest::addColumn<quint32>("rivalKey");
@@ -268,7 +291,7 @@ private slots:
         QStringList titles;
         for (QAction *action : m_delegate->mainMenu()->actions())
             titles.append(action->text());
-        QCOMPARE(titles, QStringList({"Lumivane", "Edit", "Translate", "Window"}));
+        QCOMPARE(titles, QStringList({"Lumivane", "Edit", "Translation", "Window"}));
         QCOMPARE(m_delegate->statusItem()->trayIcon()->icon().cacheKey(), iconKey);
 
         LocalizationManager::shared().setLanguage(QStringLiteral("zh-Hant"));

@@ -7,6 +7,7 @@
 #include "settings/UserDefaults.h"
 #include "support/RemoteServiceFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/TextWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,37 +21,6 @@
 
 namespace {
 const QString chunkSeparator = QStringLiteral("||||");
-
-// A window of ordinary interface text: the screen the user holds the panel over.
-class TextWindow : public QWidget
-{
-public:
-    TextWindow(const QRect &geometry, const QStringList &lines)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-        , m_lines(lines)
-    {
-        setGeometry(geometry);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(0xf4, 0xf6, 0xfa));
-        QFont font(QStringLiteral("Noto Sans CJK TC"));
-        font.setPixelSize(22);
-        painter.setFont(font);
-        painter.setPen(QColor(0x1d, 0x23, 0x30));
-        int y = height() / 2 - 60;
-        for (const QString &line : m_lines) {
-            painter.drawText(QPoint(width() / 2 - 180, y), line);
-            y += 56;
-        }
-    }
-
-private:
-    QStringList m_lines;
-};
 
 // Plays the free Google endpoint with a small dictionary; unknown texts come back marked.
 LoopbackHttpServer::Response translateFromDictionary(const LoopbackHttpServer::Request &request)

@@ -34,9 +34,9 @@ class FakeEngines
 {
 public:
     QList<Started> started;
-    EngineRunner::OnDeviceCompletion onDeviceFinish;
+    OnDeviceCompletion onDeviceFinish;
 
-    EngineRunner runner(bool withOnDevice)
+    EngineRunner runner(bool withOnDevice, bool installed = true)
     {
         EngineRunner runner;
         runner.google = task(QStringLiteral("google"));
@@ -48,10 +48,11 @@ public:
         runner.compatible = task(QStringLiteral("compatible"));
         if (withOnDevice) {
             runner.onDevice = [this](const QStringList &texts, const QString &target,
-                                     EngineRunner::OnDeviceCompletion completion) {
+                                     OnDeviceCompletion completion) {
                 started.append({QStringLiteral("onDevice"), {}, target, texts, {}});
                 onDeviceFinish = std::move(completion);
             };
+            runner.onDeviceInstalled = [installed] { return installed; };
         }
         return runner;
     }
@@ -270,18 +271,37 @@ private slots:
         QCOMPARE(m_engines.started.first().target, QStringLiteral("zh-Hant"));
     }
 
+    void onDeviceEngineWithoutApertiumFailsAtOnce()
+    {
+        TranslationManager::shared().setEngineRunner(m_engines.runner(true, false));
+        const Outcome outcome = translate();
+        QVERIFY(m_engines.started.isEmpty());
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(outcome.beforeReturn);
+        QCOMPARE(outcome.error, AppError({"AppleTranslation", -1, "裝置上翻譯需安裝 Apertium"}));
+    }
+
     void onDeviceResultsArriveLaterOnTheMainThread_data()
     {
         QTest::addColumn<bool>("fromWorker");
         QTest::addColumn<bool>("hasResults");
-        QTest::newRow("results, main thread") << false << true;
-        QTest::newRow("results, worker thread") << true << true;
-        QTest::newRow("no result list") << false << false;
+        QTest::addColumn<QStringList>("missingPairs");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("results, main thread") << false << true << QStringList() << QString();
+        QTest::newRow("results, worker thread") << true << true << QStringList() << QString();
+        QTest::newRow("no result list") << false << false << QStringList() << "Apertium 翻譯失敗";
+        // What a new user meets first on Chinese or Japanese text: no such pair in Debian.
+        QTest::newRow("no result list, pairs missing")
+            << false << false << QStringList({"ja → zh-Hant", "ko → zh-Hant"})
+            << "裝置上沒有 ja → zh-Hant, ko → zh-Hant 的 Apertium "
+               "語言對，可在設定中改選遠端翻譯引擎。";
     }
     void onDeviceResultsArriveLaterOnTheMainThread()
     {
         QFETCH(bool, fromWorker);
         QFETCH(bool, hasResults);
+        QFETCH(QStringList, missingPairs);
+        QFETCH(QString, failure);
         TranslationManager::shared().setEngineRunner(m_engines.runner(true));
         // A remote engine's consent and key stay unasked on the device.
         UserDefaults::standard().set(SettingsKeys::translationEngine, 0);
@@ -302,11 +322,11 @@ private slots:
             = hasResults ? std::optional<QStringList>(QStringList {"哈囉", "世界"}) : std::nullopt;
         if (fromWorker) {
             std::unique_ptr<QThread> worker(
-                QThread::create([&] { m_engines.onDeviceFinish(results); }));
+                QThread::create([&] { m_engines.onDeviceFinish(results, missingPairs); }));
             worker->start();
             worker->wait();
         } else {
-            m_engines.onDeviceFinish(results);
+            m_engines.onDeviceFinish(results, missingPairs);
         }
         // The hand-over to the main thread is queued: nothing has arrived yet.
         QCOMPARE(outcome->calls, 0);
@@ -317,7 +337,7 @@ private slots:
             QVERIFY(outcome->error);
             QCOMPARE(outcome->error->domain, QStringLiteral("AppleTranslation"));
             QCOMPARE(outcome->error->code, -1);
-            QCOMPARE(outcome->error->description, QStringLiteral("Apertium 翻譯失敗"));
+            QCOMPARE(outcome->error->description, failure);
         }
     }
 

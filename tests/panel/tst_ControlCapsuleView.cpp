@@ -307,6 +307,21 @@ private slots:
         QCOMPARE(f.capsule.hoveredTooltip(), QString());
     }
 
+    // Clicking the keyboard or trigger-mode item changes its text under the pointer; leaving it
+    // still takes its bubble away.
+    void leavingAnItemWhoseStateChangedClearsTheBubble()
+    {
+        CapsuleFixture f;
+        f.capsule.setHovering(true);
+        f.hover("manualInput", true);
+        QCOMPARE(f.capsule.hoveredTooltip(), QStringLiteral("切換到手動輸入"));
+        f.capsule.setInputMode(true);
+        f.hover("manualInput", false);
+        QCOMPARE(f.capsule.hoveredTooltip(), QString());
+        f.hover("manualInput", true);
+        QCOMPARE(f.capsule.hoveredTooltip(), QStringLiteral("切換回框選翻譯"));
+    }
+
     void textsFollowTheInterfaceLanguage()
     {
         CapsuleFixture f;

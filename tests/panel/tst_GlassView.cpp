@@ -385,8 +385,9 @@ private slots:
     {
         Panel panel;
         GlassView *glass = panel.glass;
-        auto *hint = new PassThroughHostingView(new QLabel(QStringLiteral("hint")));
-        glass->insertBelowCapsule(hint);
+        // The initial hint, shown as the view is set up.
+        QWidget *hint = glass->activeHintLabel();
+        QVERIFY(hint);
         glass->showErrorCard(QStringLiteral("title"), QStringLiteral("message"),
                              QStringLiteral("retry"), [] {});
         glass->addTranslationOverlay(QStringLiteral("overlay"), QRectF(10, 50, 100, 30), {});
@@ -421,6 +422,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&glass));
         ControlCapsuleView *capsule = glass.controlCapsule();
         capsule->setReduceMotion(true);
+        // The glass alone, without the initial hint.
+        glass.dismissInitialHint();
+        QTRY_VERIFY(!glass.activeHintLabel());
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QImage bare = glass.grab().toImage();
 
         // Latin capitals under the capsule's bar, and in the middle of the panel.

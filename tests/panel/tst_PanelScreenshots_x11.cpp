@@ -2,17 +2,26 @@
 #include "panel/ControlCapsuleButton.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/GlassView.h"
+#include "panel/HintView.h"
+#include "panel/ManualInputView.h"
+#include "panel/ManualInputViewModel.h"
 #include "panel/TranslationOverlayView.h"
 #include "panel/TransparentWindow.h"
+#include "panel/VisualEffectView.h"
 #include "platform/Compositor.h"
+#include "settings/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QCursor>
 #include <QEnterEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -79,6 +88,10 @@ private slots:
         }
         m_background.show();
         m_window.setContentView(m_glass);
+        m_glass->onManualTextSubmit
+            = [this](const QString &, std::function<void(const QString &)> completion) {
+                  m_answers.append(std::move(completion));
+              };
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
         m_window.raise();
@@ -94,6 +107,34 @@ private slots:
             m_compositor.terminate();
             m_compositor.waitForFinished(3000);
         }
+    }
+
+    // Each hint in the middle of the panel, over the screen beneath.
+    void hints()
+    {
+        const auto shoot = [this](const QString &fileName, const QString &text) {
+            auto *hint = qobject_cast<HintView *>(m_glass->activeHintLabel());
+            QVERIFY(hint);
+            QCOMPARE(hint->text(), text);
+            const QImage shot = grab(fileName);
+            QVERIFY(hasBrightPixels(shot, hint->geometry().translated(margin, margin)));
+        };
+        shoot(QStringLiteral("panel-hint-initial.png"),
+              QStringLiteral("移動或縮放後自動翻譯・雙擊翻譯"));
+        m_glass->translationClickGestureChanged();
+        shoot(QStringLiteral("panel-hint-gesture.png"), QStringLiteral("雙擊玻璃板即可翻譯"));
+        m_glass->selectTargetLanguage(QStringLiteral("ja"));
+        shoot(QStringLiteral("panel-hint-target-language.png"), QStringLiteral("目標語言：日文"));
+        m_glass->triggerModeTapped();
+        shoot(QStringLiteral("panel-hint-trigger-manual.png"), QStringLiteral("框選翻譯"));
+        m_glass->triggerModeTapped();
+        shoot(QStringLiteral("panel-hint-trigger-automatic.png"), QStringLiteral("自動辨識"));
+        m_glass->toggleInputMode();
+        shoot(QStringLiteral("panel-hint-manual-input.png"), QStringLiteral("手動輸入"));
+        m_glass->toggleInputMode();
+        shoot(QStringLiteral("panel-hint-overlay-mode.png"), QStringLiteral("框選翻譯"));
+        TestEnvironment::clearSettings();
+        QTRY_VERIFY_WITH_TIMEOUT(m_glass->findChildren<HintView *>().isEmpty(), 5000);
     }
 
     void overlays()
@@ -155,6 +196,49 @@ private slots:
                                 m_glass->controlCapsule()->geometry().translated(margin, margin)));
     }
 
+    // The typed-input pane below the capsule: empty, while translating, with a long result
+    // that scrolls, and just after a copy.
+    void manualInputPane()
+    {
+        m_glass->clearOverlays();
+        QCursor::setPos(panelRect.center());
+        QTRY_VERIFY(m_glass->isHovering());
+        // No capsule item is hovered: its bubble would cover the pane's header.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(capsuleButton(QStringLiteral("manualInput")), &leave);
+        m_answers.clear();
+        m_glass->toggleInputMode();
+        ManualInputView *pane = m_glass->inputModeHosting();
+        QVERIFY(pane);
+        QTRY_VERIFY_WITH_TIMEOUT(m_glass->findChildren<HintView *>().isEmpty(), 5000);
+        // The pane begins below the capsule's bar (its hover bubble may lie over the pane).
+        ControlCapsuleView *capsule = m_glass->controlCapsule();
+        const QRect bar
+            = capsule->findChild<VisualEffectView *>()->geometry().translated(capsule->pos());
+        QVERIFY(pane->geometry().top() > bar.bottom());
+        grab(QStringLiteral("panel-manual-input-empty.png"));
+
+        ManualInputViewModel *model = m_glass->manualInputModel();
+        pane->sourceEditor()->setPlainText(QStringLiteral("Keyboard shortcuts"));
+        model->translateNow();
+        QCOMPARE(m_answers.size(), 1);
+        grab(QStringLiteral("panel-manual-input-translating.png"));
+
+        QStringList lines;
+        for (int i = 1; i <= 12; ++i)
+            lines.append(QStringLiteral("鍵盤快速鍵 %1：用按鍵組合執行常用的命令。").arg(i));
+        m_answers.first()(lines.join(QLatin1Char('\n')));
+        QTRY_VERIFY(!model->isTranslating());
+        QVERIFY(pane->resultArea()->verticalScrollBar()->isVisible());
+        grab(QStringLiteral("panel-manual-input-long-result.png"));
+
+        m_glass->controlCapsule()->onCopyTapped();
+        QVERIFY(model->isCopied());
+        const QImage shot = grab(QStringLiteral("panel-manual-input-copied.png"));
+        QVERIFY(hasBrightPixels(shot, pane->geometry().translated(margin, margin)));
+        m_glass->toggleInputMode();
+    }
+
 private:
     static constexpr int margin = 30;
 
@@ -188,6 +272,7 @@ private:
     BackgroundWindow m_background;
     TransparentWindow m_window {panelRect};
     GlassView *m_glass = new GlassView;
+    QList<std::function<void(const QString &)>> m_answers;
 };
 
 QTEST_MAIN(TestPanelScreenshots)

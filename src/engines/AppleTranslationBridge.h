@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engines/GroupTranslationView.h"
+#include "engines/OnDeviceCompletion.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+// On-device translation as one plain call. The texts are grouped by their detected language;
+// each group is translated by an offline session from that language into the target while a
+// tiny host view for it sits at the top-left corner of the parent view; the groups' results are
+// merged back into the caller's order and the completion runs once with the full list.
+//
+// Both translation paths call it the same way, on the main thread:
+//   bridge.translateBatch(texts, targetCode, completion);   // the panel's blocks
+//   bridge.translateText({text}, targetCode, completion);   // one typed text: take
+//                                                          // results->first()
+// The completion runs at once, before the call returns, when there is no parent view, no text
+// or nothing to translate (it then gets the texts unchanged); otherwise later, on the main
+// thread, exactly once. It gets no list when every text sent for translation failed; for that
+// case failureDescription(missingPairs) is the text to show.
+class AppleTranslationBridge : public QObject
+{
+    Q_OBJECT
+public:
+    // The dominant language of a text as a language code, or "und".
+    using LanguageDetector = std::function<QString(const QString &text)>;
+
+    static AppleTranslationBridge &shared();
+    AppleTranslationBridge(LanguageDetector detector, GroupTranslationView::Session session,
+                           QObject *parent = nullptr);
+
+    void translateBatch(const QStringList &texts, const QString &targetCode,
+                        OnDeviceCompletion completion);
+    void translateText(const QStringList &texts, const QString &targetCode,
+                       OnDeviceCompletion completion);
+
+    // Where the hosts are placed: the glass view, set at launch.
+    void setParentView(QWidget *view) { parentView = view; }
+    const QList<QWidget *> &hosts() const { return temporaryHosts; }
+
+    // The message of an on-device call that gave no list: which language pairs are missing and
+    // that a remote engine can be chosen instead, or a plain failure when none was missing.
+    static QString failureDescription(const QStringList &missingPairs);
+
+private:
+    struct Call;
+
+    void addHiddenHost(const std::shared_ptr<Call> &call, qsizetype group);
+    void startGroup(const std::shared_ptr<Call> &call, qsizetype group,
+                    const QList<TranslatedJob> &results, bool pairInstalled);
+    void mergeGroupResults(const std::shared_ptr<Call> &call, qsizetype group,
+                           const QList<TranslatedJob> &results, bool pairInstalled);
+    void finishGroup(const std::shared_ptr<Call> &call, qsizetype group, bool last,
+                     const std::optional<QStringList> &results);
+
+    QPointer<QWidget> parentView;
+    QList<QWidget *> temporaryHosts;
+    LanguageDetector m_detector;
+    GroupTranslationView::Session m_session;
+};

@@ -1,0 +1,87 @@
+#include "platform/ApertiumPairs.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+// The two-letter codes of the languages Apertium has pairs for, and a few more that the
+// language detector names.
+const QHash<QString, QString> &threeLetterCodes()
+{
+    static const QHash<QString, QString> codes = {
+        {"af", "afr"}, {"an", "arg"}, {"ar", "ara"}, {"as", "asm"}, {"ast", "ast"}, {"az", "aze"},
+        {"ba", "bak"}, {"be", "bel"}, {"bg", "bul"}, {"bn", "ben"}, {"br", "bre"},  {"bs", "bos"},
+        {"ca", "cat"}, {"cs", "ces"}, {"cv", "chv"}, {"cy", "cym"}, {"da", "dan"},  {"de", "deu"},
+        {"el", "ell"}, {"en", "eng"}, {"eo", "epo"}, {"es", "spa"}, {"et", "est"},  {"eu", "eus"},
+        {"fa", "fas"}, {"fi", "fin"}, {"fo", "fao"}, {"fr", "fra"}, {"ga", "gle"},  {"gd", "gla"},
+        {"gl", "glg"}, {"gu", "guj"}, {"he", "heb"}, {"hi", "hin"}, {"hr", "hrv"},  {"hu", "hun"},
+        {"hy", "hye"}, {"id", "ind"}, {"is", "isl"}, {"it", "ita"}, {"ja", "jpn"},  {"ka", "kat"},
+        {"kk", "kaz"}, {"km", "khm"}, {"ko", "kor"}, {"ku", "kur"}, {"ky", "kir"},  {"la", "lat"},
+        {"lb", "ltz"}, {"lt", "lit"}, {"lv", "lav"}, {"mk", "mkd"}, {"ml", "mal"},  {"mr", "mar"},
+        {"ms", "msa"}, {"mt", "mlt"}, {"nb", "nob"}, {"ne", "nep"}, {"nl", "nld"},  {"nn", "nno"},
+        {"no", "nor"}, {"oc", "oci"}, {"pa", "pan"}, {"pl", "pol"}, {"pt", "por"},  {"ro", "ron"},
+        {"ru", "rus"}, {"sa", "san"}, {"sc", "srd"}, {"se", "sme"}, {"sh", "hbs"},  {"sk", "slk"},
+        {"sl", "slv"}, {"sq", "sqi"}, {"sr", "srp"}, {"sv", "swe"}, {"sw", "swa"},  {"ta", "tam"},
+        {"te", "tel"}, {"tg", "tgk"}, {"th", "tha"}, {"tl", "tgl"}, {"tr", "tur"},  {"tt", "tat"},
+        {"uk", "ukr"}, {"ur", "urd"}, {"uz", "uzb"}, {"vi", "vie"}, {"zh", "zho"},
+    };
+    return codes;
+}
+
+struct Side
+{
+    QString language;
+    QString variant; // region or script, lower-case; empty when none
+};
+
+// "en-US", "en_US", "pt_BR", "zh-Hant" and "spa" alike.
+Side sideOf(const QString &code)
+{
+    const QStringList parts = code.split(QRegularExpression(QStringLiteral("[-_]")));
+    return {ApertiumPairs::languageOf(parts.value(0)), parts.value(1).toLower()};
+}
+
+// Lower is better; none when the direction does not join the two languages.
+std::optional<int> rank(const QString &direction, const Side &source, const Side &target)
+{
+    const qsizetype dash = direction.indexOf(QLatin1Char('-'));
+    if (dash <= 0)
+        return std::nullopt;
+    const QString from = direction.left(dash);
+    const QString to = direction.mid(dash + 1);
+    // "spa-eng_US" but not a debugging mode such as "en-es-anmor".
+    if (to.contains(QLatin1Char('-')) || from.contains(QLatin1Char('_')))
+        return std::nullopt;
+    const Side fromSide = sideOf(from);
+    const Side toSide = sideOf(to);
+    if (fromSide.language != source.language || toSide.language != target.language)
+        return std::nullopt;
+    if (toSide.variant == target.variant)
+        return 0;
+    return toSide.variant.isEmpty() ? 1 : 2;
+}
+} // namespace
+
+QString ApertiumPairs::languageOf(const QString &code)
+{
+    const QString language
+        = code.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0).toLower();
+    return threeLetterCodes().value(language, language);
+}
+
+std::optional<QString> ApertiumPairs::directionFor(const QStringList &installed,
+                                                   const QString &source, const QString &target)
+{
+    const Side sourceSide = sideOf(source);
+    const Side targetSide = sideOf(target);
+    std::optional<QString> best;
+    int bestRank = 0;
+    for (const QString &direction : installed) {
+        const std::optional<int> r = rank(direction, sourceSide, targetSide);
+        if (r && (!best || *r < bestRank)) {
+            best = direction;
+            bestRank = *r;
+        }
+    }
+    return best;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Apertium names its translation directions "SOURCE-TARGET" after ISO 639 codes, three letters
+// in current pairs ("spa-eng"), two in older ones ("es-ca"), with an optional variant after an
+// underscore ("spa-eng_US"). The program speaks BCP-47 ("es", "en-US", "zh-Hant").
+namespace ApertiumPairs {
+// The three-letter code of a language code's language ("en-US" → "eng", "spa" → "spa"); the
+// language part itself, lower-cased, when it is not known.
+QString languageOf(const QString &code);
+
+// The direction among the installed ones that translates source into target: a direction
+// without a variant, or with the target's region or script as its variant ("en-US" prefers
+// "spa-eng_US"), comes first. None when no installed direction joins the two languages.
+std::optional<QString> directionFor(const QStringList &installed, const QString &source,
+                                    const QString &target);
+} // namespace ApertiumPairs
