@@ -152,6 +152,16 @@ private slots:
         QTRY_VERIFY(panel()->isActiveWindow());
     }
 
+    void altTBringsBackAMinimizedPanel()
+    {
+        panel()->showMinimized();
+        QTRY_VERIFY(panel()->isMinimized());
+        key(QStringLiteral("alt+t"));
+        QTRY_VERIFY(!panel()->isMinimized());
+        QVERIFY(panel()->isVisible());
+        QTRY_VERIFY(panel()->isActiveWindow());
+    }
+
     void altReturnTranslatesTheArea()
     {
         QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
