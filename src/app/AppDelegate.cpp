@@ -609,9 +609,15 @@ void AppDelegate::showPanel()
         QApplication::setActiveWindow(m_window);
 }
 
+bool AppDelegate::isPanelShown() const
+{
+    // The grab's brief hide is not the user's: showing the panel then would put it in the grab.
+    return m_window && ((m_window->isVisible() && !m_window->isMinimized()) || m_isGrabbing);
+}
+
 void AppDelegate::toggleWindow()
 {
-    if (m_window && m_window->isVisible() && !m_window->isMinimized())
+    if (isPanelShown())
         m_window->hide();
     else
         showPanel();
@@ -621,7 +627,7 @@ void AppDelegate::translateCurrentArea()
 {
     if (!m_window || !m_glassView)
         return;
-    if (!m_window->isVisible() || m_window->isMinimized()) {
+    if (!isPanelShown()) {
         showPanel();
         return;
     }

@@ -118,6 +118,7 @@ private:
     void performErrorCardAction(ErrorCardAction action);
     MenuCommands menuCommands();
     void showPanel();
+    bool isPanelShown() const;
 
     QPointer<TransparentWindow> m_window;
     QPointer<GlassView> m_glassView;

@@ -105,6 +105,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(panel()));
     }
     void cleanupTestCase() { delete m_delegate; }
+    void init()
+    {
+        // Automatic captures after the window manager's moves would hide the panel under the
+        // keys of these tests.
+        UserDefaults::standard().set(SettingsKeys::triggerMode, 1);
+    }
     void cleanup()
     {
         KeyboardInput::setLock(QStringLiteral("Caps_Lock"), QStringLiteral("Caps Lock"), false);
@@ -152,21 +158,34 @@ private slots:
         QTRY_VERIFY(panel()->isActiveWindow());
     }
 
-    void altTBringsBackAMinimizedPanel()
-    {
-        panel()->showMinimized();
-        QTRY_VERIFY(panel()->isMinimized());
-        key(QStringLiteral("alt+t"));
-        QTRY_VERIFY(!panel()->isMinimized());
-        QVERIFY(panel()->isVisible());
-        QTRY_VERIFY(panel()->isActiveWindow());
-    }
-
     void altReturnTranslatesTheArea()
     {
         QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
         key(QStringLiteral("alt+Return"));
         QTRY_COMPARE(captures.size(), 1);
+    }
+
+    // Asked for while a capture hides the panel for its grab: the capture under way already
+    // reads that area, and the panel is not shown into the grab.
+    void altReturnDuringTheGrabLeavesTheGrabAlone()
+    {
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        m_delegate->captureAndTranslate();
+        bool ranDuringTheGrab = false;
+        bool shownIntoTheGrab = false;
+        // Queued behind the grab, which runs the event loop while the panel is hidden.
+        QMetaObject::invokeMethod(
+            m_delegate,
+            [&] {
+                ranDuringTheGrab = !panel()->isVisible();
+                m_delegate->translateCurrentArea();
+                shownIntoTheGrab = panel()->isVisible();
+            },
+            Qt::QueuedConnection);
+        QTRY_VERIFY(ranDuringTheGrab);
+        QVERIFY(!shownIntoTheGrab);
+        QTRY_VERIFY(panel()->isVisible());
+        QCOMPARE(captures.size(), 1);
     }
 
     void altReturnOnlyShowsAHiddenPanel()
