@@ -280,6 +280,50 @@
         <translation>Move or resize the glass panel so the text lies fully inside it, then try again.</translation>
     </message>
     <message>
+        <source>顯示/隱藏 翻譯板</source>
+        <translation>Show/Hide Translation Panel</translation>
+    </message>
+    <message>
+        <source>設定…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>結束 Lumivane｜澄影通言</source>
+        <translation>Quit Lumivane｜澄影通言</translation>
+    </message>
+    <message>
+        <source>關於 Lumivane｜澄影通言</source>
+        <translation>About Lumivane｜澄影通言</translation>
+    </message>
+    <message>
+        <source>隱藏 Lumivane</source>
+        <translation>Hide Lumivane</translation>
+    </message>
+    <message>
+        <source>編輯</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>還原</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>剪下</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>貼上</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>No Apertium language pair for %@ is installed on this device; you can choose a remote engine in the settings instead.</translation>
     </message>
@@ -342,6 +386,18 @@
     <message>
         <source>刪除</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>全選</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>視窗</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>刪除此筆翻譯</source>

@@ -280,6 +280,50 @@
         <translation>テキストが枠内に完全に収まるようにガラスパネルの位置やサイズを調整してから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>顯示/隱藏 翻譯板</source>
+        <translation>翻訳パネルを表示/非表示</translation>
+    </message>
+    <message>
+        <source>設定…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>結束 Lumivane｜澄影通言</source>
+        <translation>Lumivane｜澄影通言 を終了</translation>
+    </message>
+    <message>
+        <source>關於 Lumivane｜澄影通言</source>
+        <translation>Lumivane｜澄影通言 について</translation>
+    </message>
+    <message>
+        <source>隱藏 Lumivane</source>
+        <translation>Lumivane を隠す</translation>
+    </message>
+    <message>
+        <source>編輯</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>還原</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>剪下</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>貼上</source>
+        <translation>ペースト</translation>
+    </message>
+    <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>このデバイスには %@ の Apertium 言語ペアがないため、代わりに設定でリモート翻訳エンジンを選択できます。</translation>
     </message>
@@ -344,6 +388,10 @@
         <translation>削除</translation>
     </message>
     <message>
+        <source>全選</source>
+        <translation>すべてを選択</translation>
+    </message>
+    <message>
         <source>刪除此筆翻譯</source>
         <translation>この翻訳を削除</translation>
     </message>
@@ -406,6 +454,14 @@
     <message>
         <source>翻譯</source>
         <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>視窗</source>
+        <translation>ウインドウ</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>しまう</translation>
     </message>
     <message>
         <source>翻譯中</source>

@@ -280,6 +280,50 @@
         <translation>텍스트가 프레임 안에 완전히 들어오도록 유리판의 위치나 크기를 조정한 뒤 다시 시도하세요.</translation>
     </message>
     <message>
+        <source>顯示/隱藏 翻譯板</source>
+        <translation>번역 패널 보기/가리기</translation>
+    </message>
+    <message>
+        <source>設定…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>結束 Lumivane｜澄影通言</source>
+        <translation>Lumivane｜澄影通言 종료</translation>
+    </message>
+    <message>
+        <source>關於 Lumivane｜澄影通言</source>
+        <translation>Lumivane｜澄影通言 정보</translation>
+    </message>
+    <message>
+        <source>隱藏 Lumivane</source>
+        <translation>Lumivane 가리기</translation>
+    </message>
+    <message>
+        <source>編輯</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>還原</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>실행 복귀</translation>
+    </message>
+    <message>
+        <source>剪下</source>
+        <translation>오려두기</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>복사하기</translation>
+    </message>
+    <message>
+        <source>貼上</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>이 기기에는 %@ Apertium 언어 쌍이 없으므로 설정에서 원격 번역 엔진을 대신 선택할 수 있습니다.</translation>
     </message>
@@ -344,6 +388,10 @@
         <translation>삭제</translation>
     </message>
     <message>
+        <source>全選</source>
+        <translation>전체 선택</translation>
+    </message>
+    <message>
         <source>刪除此筆翻譯</source>
         <translation>이 번역 삭제</translation>
     </message>
@@ -406,6 +454,14 @@
     <message>
         <source>翻譯</source>
         <translation>번역</translation>
+    </message>
+    <message>
+        <source>視窗</source>
+        <translation>윈도우</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>최소화</translation>
     </message>
     <message>
         <source>翻譯中</source>

@@ -280,6 +280,50 @@
         <translation>请调整玻璃板位置或大小，让文字完整落在框内后再试一次。</translation>
     </message>
     <message>
+        <source>顯示/隱藏 翻譯板</source>
+        <translation>显示/隐藏 翻译板</translation>
+    </message>
+    <message>
+        <source>設定…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>結束 Lumivane｜澄影通言</source>
+        <translation>退出 Lumivane｜澄影通言</translation>
+    </message>
+    <message>
+        <source>關於 Lumivane｜澄影通言</source>
+        <translation>关于 Lumivane｜澄影通言</translation>
+    </message>
+    <message>
+        <source>隱藏 Lumivane</source>
+        <translation>隐藏 Lumivane</translation>
+    </message>
+    <message>
+        <source>編輯</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>還原</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>剪下</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>貼上</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
         <source>裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。</source>
         <translation>设备上没有 %@ 的 Apertium 语言对，可在设置中改选远程翻译引擎。</translation>
     </message>
@@ -344,6 +388,10 @@
         <translation>删除</translation>
     </message>
     <message>
+        <source>全選</source>
+        <translation>全选</translation>
+    </message>
+    <message>
         <source>刪除此筆翻譯</source>
         <translation>删除此条翻译</translation>
     </message>
@@ -406,6 +454,14 @@
     <message>
         <source>翻譯</source>
         <translation>翻译</translation>
+    </message>
+    <message>
+        <source>視窗</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>翻譯中</source>

@@ -1,7 +1,12 @@
 #include "app/AppDelegate.h"
 
 #include "app/BuildInformation.h"
+#include "app/HotkeyManager.h"
 #include "app/LocalDataMigration.h"
+#include "app/MainMenu.h"
+#include "app/PanelContextMenu.h"
+#include "app/StatusMenu.h"
+#include "app/WindowCommands.h"
 #include "capture/CaptureGeometry.h"
 #include "capture/ExcludedRegionMask.h"
 #include "capture/OverlayLayout.h"
@@ -14,15 +19,18 @@
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 #include "panel/GlassView.h"
+#include "panel/ManualInputViewModel.h"
 #include "panel/TransparentWindow.h"
 #include "platform/ScreenGrabber.h"
 #include "platform/UserHome.h"
+#include "platform/VirtualKeyTable.h"
 #include "platform/WindowManagerHints.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsView.h"
 #include "settings/UserDefaults.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -96,8 +104,27 @@ void AppDelegate::applicationDidFinishLaunching()
 
     checkScreenRecordingPermission();
 
+    setupMainMenu();
+    setupStatusItem();
+    QPointer<AppDelegate> weakSelf(this);
+    HotkeyManager &hotkeys = HotkeyManager::shared();
+    hotkeys.onToggleWindow = [weakSelf] {
+        if (weakSelf)
+            weakSelf->toggleWindow();
+    };
+    hotkeys.onHideWindow = [weakSelf] {
+        if (weakSelf)
+            weakSelf->hideWindow();
+    };
+    hotkeys.onTranslateCurrentArea = [weakSelf] {
+        if (weakSelf)
+            weakSelf->translateCurrentArea();
+    };
+    NotificationCenter::shared().addObserver(Notifications::updateGlobalHotkey, this,
+                                             [this](const QVariant &) { updateGlobalHotkey(); });
     NotificationCenter::shared().addObserver(Notifications::appLanguageDidChange, this,
                                              [this](const QVariant &) { appLanguageDidChange(); });
+    updateGlobalHotkey();
 
     // Through a lambda, so the history store is created (and its file read) at the first
     // translation, not at launch.
@@ -155,6 +182,12 @@ void AppDelegate::createPanel()
     m_window->setContentView(m_glassView);
     // On-device translation places its hidden per-language hosts in the glass view.
     AppleTranslationBridge::shared().setParentView(m_glassView);
+
+    m_glassView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_glassView, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        PanelContextMenu::popup(m_statusItem ? m_statusItem->menu() : nullptr, m_mainMenu.get(),
+                                m_glassView->mapToGlobal(pos));
+    });
 }
 
 void AppDelegate::applyShowInDock()
@@ -486,18 +519,6 @@ void AppDelegate::hideWindow()
         m_window->hide();
 }
 
-void AppDelegate::showPanel()
-{
-    if (!m_window)
-        return;
-    if (m_window->isMinimized())
-        m_window->showNormal();
-    else
-        m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
-}
-
 void AppDelegate::setDebounceDelayForTesting(int milliseconds)
 {
     m_debounceDelayMs = milliseconds;
@@ -542,10 +563,130 @@ void AppDelegate::showWindowController(SettingsWindowController *controller)
         controller->showWindow();
 }
 
+MenuCommands AppDelegate::menuCommands()
+{
+    QPointer<AppDelegate> weakSelf(this);
+    const auto call = [weakSelf](void (AppDelegate::*action)()) {
+        return [weakSelf, action] {
+            if (weakSelf)
+                (weakSelf->*action)();
+        };
+    };
+    MenuCommands commands;
+    commands.toggleWindow = call(&AppDelegate::toggleWindow);
+    commands.translateCurrentArea = call(&AppDelegate::translateCurrentArea);
+    commands.openSettingsMenu = call(&AppDelegate::openSettingsMenu);
+    commands.orderFrontAboutPanel = WindowCommands::orderFrontAboutPanel;
+    commands.hide = WindowCommands::hideApplication;
+    commands.terminate = [] { QCoreApplication::quit(); };
+    commands.miniaturize = WindowCommands::miniaturizeActiveWindow;
+    commands.performClose = WindowCommands::closeActiveWindow;
+    return commands;
+}
+
+void AppDelegate::setupMainMenu()
+{
+    // The old menu's actions leave the panel with it.
+    m_mainMenu.reset(MainMenu::make(menuCommands()));
+    if (m_window)
+        m_window->addActions(MainMenu::applicationShortcuts(m_mainMenu.get()));
+}
+
+void AppDelegate::setupStatusItem()
+{
+    if (!m_statusItem)
+        m_statusItem = new StatusItem(this);
+    m_statusItem->setMenu(StatusMenu::make(menuCommands()));
+    if (m_toggleShortcut) {
+        if (QAction *toggle = StatusMenu::toggleItem(m_statusItem->menu()))
+            toggle->setShortcut(*m_toggleShortcut);
+    }
+    if (!StatusItem::isTrayAvailable() && !m_toldNoTray) {
+        m_toldNoTray = true;
+        std::printf("%s\n",
+                    QStringLiteral("  ⚠ 桌面沒有系統匣：狀態選單改由翻譯板的右鍵選單開啟")
+                        .toUtf8()
+                        .constData());
+        std::fflush(stdout);
+    }
+}
+
+void AppDelegate::updateToggleMenuShortcut(qint64 modifiers, int qtKey)
+{
+    m_toggleShortcut = qtKey
+        ? QKeySequence(QKeyCombination(VirtualKeyTable::qtModifiersForMacFlags(modifiers),
+                                       static_cast<Qt::Key>(qtKey)))
+        : QKeySequence();
+    if (QAction *toggle = StatusMenu::toggleItem(m_statusItem ? m_statusItem->menu() : nullptr))
+        toggle->setShortcut(*m_toggleShortcut);
+}
+
+void AppDelegate::updateGlobalHotkey()
+{
+    QPointer<AppDelegate> weakSelf(this);
+    HotkeyManager::shared().registerHotkeys(
+        UserDefaults::standard(), [weakSelf](qint64 modifiers, int qtKey) {
+            if (weakSelf)
+                weakSelf->updateToggleMenuShortcut(modifiers, qtKey);
+        });
+}
+
 void AppDelegate::appLanguageDidChange()
 {
+    setupMainMenu();
+    setupStatusItem();
     if (m_settingsController)
         m_settingsController->retitle();
     // Created here when it does not exist yet, so it is ready in the new language.
     HistoryWindowController::shared().updateTitle();
+}
+
+void AppDelegate::showPanel()
+{
+    if (!m_window)
+        return;
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    // Shown again within a moment of hiding, the window still holds the toolkit's focus, so
+    // the activation that follows changes nothing and the panel would stay inactive.
+    if (QGuiApplication::focusWindow() == m_window->windowHandle()
+        && QApplication::activeWindow() != m_window)
+        QApplication::setActiveWindow(m_window);
+}
+
+bool AppDelegate::isPanelShown() const
+{
+    // The grab's brief hide is not the user's: showing the panel then would put it in the grab.
+    return m_window && ((m_window->isVisible() && !m_window->isMinimized()) || m_isGrabbing);
+}
+
+void AppDelegate::toggleWindow()
+{
+    if (isPanelShown())
+        m_window->hide();
+    else
+        showPanel();
+}
+
+void AppDelegate::translateCurrentArea()
+{
+    if (!m_window || !m_glassView)
+        return;
+    if (!isPanelShown()) {
+        showPanel();
+        return;
+    }
+    m_glassView->dismissInitialHint();
+    if (m_glassView->isManualInputMode())
+        m_glassView->manualInputModel()->translateNow();
+    else if (m_glassView->onTranslateTapped)
+        m_glassView->onTranslateTapped();
+}
+
+void AppDelegate::openSettingsMenu()
+{
+    openSettings();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MenuCommands.h"
+#include "app/StatusItem.h"
 #include "capture/CaptureRequest.h"
 #include "engines/AppError.h"
 #include "engines/TextBlock.h"
@@ -8,6 +10,8 @@
 #include "recognition/TextRecognizer.h"
 #include "settings/SettingsWindowController.h"
 
+#include <QKeySequence>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
@@ -16,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -70,6 +75,18 @@ public:
     // Brings the panel back, from hidden or minimized, in front and active.
     void showPanel();
 
+    // The menus and the hot keys.
+    void setupMainMenu();
+    void setupStatusItem();
+    void toggleWindow();
+    void translateCurrentArea();
+    void openSettingsMenu();
+    void updateGlobalHotkey();
+    // Shows the registered toggle key beside the status menu's toggle item; qtKey 0 shows none.
+    void updateToggleMenuShortcut(qint64 modifiers, int qtKey);
+    StatusItem *statusItem() const { return m_statusItem; }
+    QMenu *mainMenu() const { return m_mainMenu.get(); }
+
     bool isAutoTranslatePending() const { return m_debounceTimer.isActive(); }
     // Tests shorten the 0.8-second wait.
     void setDebounceDelayForTesting(int milliseconds);
@@ -108,6 +125,8 @@ private:
     void showErrorCard(const QString &title, const QString &message, const QString &actionTitle,
                        ErrorCardAction action);
     void showRetryCard(const QString &title, const QString &message);
+    MenuCommands menuCommands();
+    bool isPanelShown() const;
 
     QPointer<TransparentWindow> m_window;
     QPointer<GlassView> m_glassView;
@@ -126,4 +145,9 @@ private:
     QPointer<SettingsWindowController> m_settingsController;
     QString m_bundleIdentifier;
     QString m_homeFolder;
+    QPointer<StatusItem> m_statusItem;
+    std::unique_ptr<QMenu> m_mainMenu;
+    // The toggle key of the last registration, which a rebuilt status menu shows again.
+    std::optional<QKeySequence> m_toggleShortcut;
+    bool m_toldNoTray = false;
 };

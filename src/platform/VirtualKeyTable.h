@@ -1,10 +1,27 @@
 #pragma once
 
+#include <Qt>
+#include <QtGlobal>
+
 #include <optional>
 
-// The settings keep hot keys as the virtual key codes of the keyboard layout they were first
-// recorded on (T = 17, Return = 36); this one table maps them to and from Qt's key values.
+// The one table between the settings' virtual key codes (T = 17, Return = 36, the codes the
+// settings file has always stored), Qt's keys and X keysyms, and the conversions between the
+// settings' modifier flags and Qt's modifiers.
 namespace VirtualKeyTable {
 std::optional<int> macCodeForQtKey(int qtKey);
 std::optional<int> qtKeyForMacCode(int macCode);
+// The X keysym of the key, for the global key grab.
+std::optional<quint32> keysymForMacCode(int macCode);
+
+// The settings' modifier flags: Command (Super here), Shift, Option (Alt here) and Control.
+inline constexpr qint64 commandFlag = 1 << 20;
+inline constexpr qint64 shiftFlag = 1 << 17;
+inline constexpr qint64 optionFlag = 1 << 19;
+inline constexpr qint64 controlFlag = 1 << 18;
+
+// Bits other than the four flags are ignored.
+Qt::KeyboardModifiers qtModifiersForMacFlags(qint64 flags);
+// Modifiers other than Super, Shift, Alt and Control (the keypad flag, for one) are dropped.
+qint64 macFlagsForQtModifiers(Qt::KeyboardModifiers modifiers);
 } // namespace VirtualKeyTable

@@ -57,15 +57,7 @@ HotkeyButton::HotkeyButton(QWidget *parent)
 
 quint32 HotkeyButton::modifierFlags(Qt::KeyboardModifiers modifiers, int key)
 {
-    quint32 flags = 0;
-    if (modifiers & Qt::ControlModifier)
-        flags |= controlFlag;
-    if (modifiers & Qt::AltModifier)
-        flags |= optionFlag;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= shiftFlag;
-    if (modifiers & Qt::MetaModifier)
-        flags |= commandFlag;
+    auto flags = quint32(VirtualKeyTable::macFlagsForQtModifiers(modifiers));
     if ((modifiers & Qt::KeypadModifier) || isArrowKey(key))
         flags |= numericPadFlag;
     if (isFunctionKey(key))
@@ -127,7 +119,8 @@ bool HotkeyButton::handleRecordingKey(QKeyEvent *event)
         stopRecording(onHotkeyCleared());
         return true;
     }
-    if (code == returnKeyCode || code == escapeKeyCode) {
+    // The keypad's Enter ends recording as Return does; it has no code of its own to record.
+    if (code == returnKeyCode || key == Qt::Key_Enter || code == escapeKeyCode) {
         endRecording();
         return true;
     }

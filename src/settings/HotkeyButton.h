@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/VirtualKeyTable.h"
+
 #include <QPushButton>
 #include <QString>
 
@@ -15,10 +17,10 @@ class HotkeyButton : public QPushButton
     Q_OBJECT
 public:
     // The settings' modifier flags.
-    static constexpr quint32 controlFlag = 0x40000;
-    static constexpr quint32 optionFlag = 0x80000;
-    static constexpr quint32 shiftFlag = 0x20000;
-    static constexpr quint32 commandFlag = 0x100000;
+    static constexpr quint32 controlFlag = VirtualKeyTable::controlFlag;
+    static constexpr quint32 optionFlag = VirtualKeyTable::optionFlag;
+    static constexpr quint32 shiftFlag = VirtualKeyTable::shiftFlag;
+    static constexpr quint32 commandFlag = VirtualKeyTable::commandFlag;
     static constexpr quint32 numericPadFlag = 0x200000;
     static constexpr quint32 functionFlag = 0x800000;
 
