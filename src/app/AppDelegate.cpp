@@ -228,7 +228,9 @@ void AppDelegate::capturePanelArea(const CaptureRequest &request)
     const QSize pixelSize = CaptureGeometry::pixelSize(
         source.sourceRect, CaptureGeometry::captureScale(display.scale));
     m_isGrabbing = true;
+    m_window->setHiddenForGrab(true);
     const QImage image = ScreenGrabber::grab(display, source.sourceRect, pixelSize, m_window);
+    m_window->setHiddenForGrab(false);
     m_isGrabbing = false;
     handleScreenshotResult(request, image);
     if (m_deferredCapture) {
