@@ -85,7 +85,7 @@ bool isWaylandSession()
 // Without a compositor the windows beneath the panel must repaint what it covered, each in its
 // own time (a terminal in a millisecond, a browser in tens). The grab waits until drawing in the
 // area has been quiet for a moment, but never longer than the limit.
-constexpr int redrawQuietMs = 20;
+constexpr int redrawQuietMs = 12;
 constexpr int redrawLimitMs = 250;
 
 // The area in root-window pixels, a little larger so drawing at its edges counts too.

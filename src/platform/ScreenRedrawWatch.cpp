@@ -65,6 +65,46 @@ void roundTrip(xcb_connection_t *c)
 {
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
+
+struct Child
+{
+    xcb_window_t window;
+    QRect frame; // in the parent's coordinates, border included
+};
+
+// The parent's mapped children that can be drawn into, from the bottom of the stack up.
+QList<Child> viewableChildren(xcb_connection_t *c, xcb_window_t parent)
+{
+    QList<Child> result;
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr);
+    if (!tree)
+        return result;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    QList<xcb_get_window_attributes_cookie_t> attributes;
+    QList<xcb_get_geometry_cookie_t> geometries;
+    for (int i = 0; i < count; ++i) {
+        attributes.append(xcb_get_window_attributes(c, children[i]));
+        geometries.append(xcb_get_geometry(c, children[i]));
+    }
+    for (int i = 0; i < count; ++i) {
+        xcb_get_window_attributes_reply_t *a
+            = xcb_get_window_attributes_reply(c, attributes.at(i), nullptr);
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, geometries.at(i), nullptr);
+        if (a && g && a->map_state == XCB_MAP_STATE_VIEWABLE
+            && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            result.append({children[i],
+                           QRect(g->x, g->y, g->width + 2 * g->border_width,
+                                 g->height + 2 * g->border_width)});
+        std::free(a);
+        std::free(g);
+    }
+    std::free(tree);
+    return result;
+}
+
+// Deep enough for a window manager's frame, the program's window and a child or two of its own.
+constexpr int exposureDepth = 4;
 } // namespace
 
 ScreenRedrawWatch::ScreenRedrawWatch(const QRect &area, uint32_t ignoredWindow, bool composited)
@@ -88,65 +128,61 @@ ScreenRedrawWatch::~ScreenRedrawWatch()
     const WatchConnection *connection = watchConnection();
     if (!connection || m_watched.isEmpty())
         return;
-    for (const Watched &watched : std::as_const(m_watched))
-        xcb_damage_destroy(connection->connection, watched.damage);
-    roundTrip(connection->connection);
+    xcb_connection_t *c = connection->connection;
+    const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+    for (const Watched &watched : std::as_const(m_watched)) {
+        xcb_damage_destroy(c, watched.damage);
+        for (const uint32_t window : watched.listened)
+            xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &none);
+    }
+    roundTrip(c);
     takeEvents();
 }
 
 void ScreenRedrawWatch::watch(uint32_t window, const QRect &area)
 {
     xcb_connection_t *c = watchConnection()->connection;
-    Watched watched {xcb_generate_id(c), window, area, false};
+    Watched watched;
+    watched.damage = xcb_generate_id(c);
+    watched.area = area;
     // Every drawing operation is reported with its rectangle, so drawing elsewhere in the window
     // can be told apart.
     xcb_damage_create(c, watched.damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     m_watched.append(watched);
 }
 
+void ScreenRedrawWatch::listenForExposures(uint32_t window, const QRect &area, int depth)
+{
+    xcb_connection_t *c = watchConnection()->connection;
+    // Exposure events go to every program that asks for them, this watch included.
+    const uint32_t exposure = XCB_EVENT_MASK_EXPOSURE;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &exposure);
+    m_watched.last().listened.append(window);
+    if (depth >= exposureDepth)
+        return;
+    for (const Child &child : viewableChildren(c, window)) {
+        const QRect shown = area.intersected(child.frame);
+        if (!shown.isEmpty())
+            listenForExposures(child.window, shown.translated(-child.frame.topLeft()), depth + 1);
+    }
+}
+
 void ScreenRedrawWatch::watchExposedWindows(uint32_t ignoredWindow)
 {
     const WatchConnection *connection = watchConnection();
-    xcb_connection_t *c = connection->connection;
-    xcb_query_tree_reply_t *tree
-        = xcb_query_tree_reply(c, xcb_query_tree(c, connection->root), nullptr);
-    if (!tree)
-        return;
-    const xcb_window_t *children = xcb_query_tree_children(tree);
-    const int count = xcb_query_tree_children_length(tree);
-    QList<xcb_get_window_attributes_cookie_t> attributes;
-    QList<xcb_get_geometry_cookie_t> geometries;
-    for (int i = 0; i < count; ++i) {
-        attributes.append(xcb_get_window_attributes(c, children[i]));
-        geometries.append(xcb_get_geometry(c, children[i]));
-    }
-    struct TopLevel
-    {
-        xcb_window_t window;
-        QRect frame;
-    };
-    QList<TopLevel> drawing; // bottom to top
-    for (int i = 0; i < count; ++i) {
-        xcb_get_window_attributes_reply_t *a
-            = xcb_get_window_attributes_reply(c, attributes.at(i), nullptr);
-        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, geometries.at(i), nullptr);
-        if (a && g && a->map_state == XCB_MAP_STATE_VIEWABLE
-            && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT && children[i] != ignoredWindow)
-            drawing.append({children[i],
-                            QRect(g->x, g->y, g->width + 2 * g->border_width,
-                                  g->height + 2 * g->border_width)});
-        std::free(a);
-        std::free(g);
-    }
-    std::free(tree);
+    QList<Child> topLevels = viewableChildren(connection->connection, connection->root);
+    topLevels.removeIf([&](const Child &child) { return child.window == ignoredWindow; });
     // From the top down, each window shows what the windows above it leave of the area.
     QRegion uncovered(m_area);
-    for (qsizetype i = drawing.size() - 1; i >= 0 && !uncovered.isEmpty(); --i) {
-        const QRegion shown = uncovered.intersected(drawing.at(i).frame);
-        if (!shown.isEmpty())
-            watch(drawing.at(i).window,
-                  shown.boundingRect().translated(-drawing.at(i).frame.topLeft()));
-        uncovered -= drawing.at(i).frame;
+    for (qsizetype i = topLevels.size() - 1; i >= 0 && !uncovered.isEmpty(); --i) {
+        const Child &topLevel = topLevels.at(i);
+        const QRect shown = uncovered.intersected(topLevel.frame).boundingRect();
+        if (!shown.isEmpty()) {
+            const QRect local = shown.translated(-topLevel.frame.topLeft());
+            watch(topLevel.window, local);
+            listenForExposures(topLevel.window, local, 1);
+        }
+        uncovered -= topLevel.frame;
     }
 }
 
@@ -156,12 +192,19 @@ void ScreenRedrawWatch::windowHidden()
     m_clock.start();
     if (!connection || m_watched.isEmpty())
         return;
+    // Every exposure of the hide has arrived after this round trip.
     roundTrip(connection->connection);
-    // With a compositor all drawing is the compositor's, and it may already have repainted.
-    if (takeEvents() && m_composited)
+    if (takeEvents())
         m_lastDrawnMs = 0;
-    for (Watched &watched : m_watched)
-        watched.drawn = false;
+}
+
+bool ScreenRedrawWatch::isRedrawn() const
+{
+    // With a compositor the root's watch stands for the compositor's repaint.
+    if (m_composited)
+        return m_lastDrawnMs >= 0;
+    return std::all_of(m_watched.begin() + 1, m_watched.end(),
+                       [](const Watched &w) { return !w.exposed || w.drawn; });
 }
 
 int ScreenRedrawWatch::waitUntilRedrawn(int quietMs, int limitMs)
@@ -175,13 +218,9 @@ int ScreenRedrawWatch::waitUntilRedrawn(int quietMs, int limitMs)
         if (takeEvents())
             m_lastDrawnMs = m_clock.elapsed();
         const qint64 now = m_clock.elapsed();
-        // The root's entry stands for the compositor; without one it only marks when.
-        const bool waitsForDrawing = m_composited || m_watched.size() > 1;
-        const bool redrawn = m_composited ? m_lastDrawnMs >= 0
-                                          : std::all_of(m_watched.begin() + 1, m_watched.end(),
-                                                        [](const Watched &w) { return w.drawn; });
+        const bool redrawn = isRedrawn();
         const bool quiet = m_lastDrawnMs < 0 || now - m_lastDrawnMs >= quietMs;
-        if (now >= limitMs || !waitsForDrawing || (redrawn && quiet))
+        if (now >= limitMs || (redrawn && quiet))
             return int(now);
         const qint64 until = redrawn ? std::min<qint64>(m_lastDrawnMs + quietMs, limitMs) : limitMs;
         pollfd descriptor {xcb_get_file_descriptor(connection->connection), POLLIN, 0};
@@ -192,20 +231,34 @@ int ScreenRedrawWatch::waitUntilRedrawn(int quietMs, int limitMs)
 bool ScreenRedrawWatch::takeEvents()
 {
     const WatchConnection *connection = watchConnection();
-    bool drawn = false;
+    bool drawnInArea = false;
     while (xcb_generic_event_t *event = xcb_poll_for_event(connection->connection)) {
-        if ((event->response_type & 0x7f) == connection->firstEvent + XCB_DAMAGE_NOTIFY) {
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_EXPOSE) {
+            // The server fills an exposed window's ground before it tells of the exposure:
+            // only what is drawn after this is the program's own repaint.
+            const xcb_window_t window = reinterpret_cast<xcb_expose_event_t *>(event)->window;
+            for (Watched &watched : m_watched) {
+                if (watched.listened.contains(window)) {
+                    watched.exposed = true;
+                    watched.drawn = false;
+                }
+            }
+        } else if (type == connection->firstEvent + XCB_DAMAGE_NOTIFY) {
             const auto *notify = reinterpret_cast<const xcb_damage_notify_event_t *>(event);
             const QRect rect(notify->area.x, notify->area.y, notify->area.width,
                              notify->area.height);
-            for (Watched &watched : m_watched) {
-                if (watched.damage == notify->damage && rect.intersects(watched.area)) {
+            for (qsizetype i = 0; i < m_watched.size(); ++i) {
+                Watched &watched = m_watched[i];
+                if (watched.damage != notify->damage || !rect.intersects(watched.area))
+                    continue;
+                if (i == 0)
+                    drawnInArea = true;
+                else if (watched.exposed)
                     watched.drawn = true;
-                    drawn = true;
-                }
             }
         }
         std::free(event);
     }
-    return drawn;
+    return drawnInArea;
 }
