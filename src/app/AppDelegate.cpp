@@ -431,7 +431,8 @@ void AppDelegate::layoutTranslationOverlays(const TextBlocks &blocks,
         blocks, translations, width, height,
         m_glassView->windowControlExclusionRects(windowControlExclusionMargin));
     for (const OverlayLayout::Placement &placement : layout.placements)
-        m_glassView->addTranslationOverlay(placement.text, placement.rect, placement.bottomLimit);
+        m_glassView->addTranslationOverlay(placement.text, placement.rect, placement.bottomLimit,
+                                           placement.leftLimit, placement.rightLimit);
 
     if (Settings::autoCopy(UserDefaults::standard()) && !layout.copyList.isEmpty())
         QGuiApplication::clipboard()->setText(layout.copyList.join(QLatin1Char('\n')));

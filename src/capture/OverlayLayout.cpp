@@ -69,6 +69,19 @@ OverlayLayout OverlayLayout::make(const TextBlocks &blocks, const QStringList &t
             }
         }
         placement.bottomLimit = std::max(maxY(c), std::min(height, nextTop - gapAbove));
+        // Cells of a table, buttons side by side: the middle of the gap to a neighbour on the
+        // same row bounds how far the overlay widens (keeping its side margin from it), so the
+        // two overlays never cover each other.
+        for (const Placement &other : std::as_const(layout.placements)) {
+            const QRectF &o = other.rect;
+            const double shared = std::min(maxY(c), maxY(o)) - std::max(c.y(), o.y());
+            if (&other == &placement || shared <= 0.5 * std::min(c.height(), o.height()))
+                continue;
+            if (o.x() >= maxX(c))
+                placement.rightLimit = std::min(placement.rightLimit, (maxX(c) + o.x()) / 2);
+            else if (maxX(o) <= c.x())
+                placement.leftLimit = std::max(placement.leftLimit, (maxX(o) + c.x()) / 2);
+        }
     }
     return layout;
 }

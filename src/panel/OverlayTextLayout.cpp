@@ -178,8 +178,8 @@ QList<QRectF> OverlayTextLayout::draw(QPainter &painter, const QString &text, do
             continue;
         const QPointF lineOrigin(0, line.y());
         tail.lineAt(0).draw(&painter, lineOrigin);
-        drawn.append(toPanel(tail.lineAt(0).naturalTextRect().translated(lineOrigin), origin,
-                             scale));
+        drawn.append(
+            toPanel(tail.lineAt(0).naturalTextRect().translated(lineOrigin), origin, scale));
     }
     painter.restore();
     return drawn;

@@ -56,7 +56,8 @@ OverlayFindings placeAndCheckOverlays(GlassView &glass, const QList<QRectF> &blo
     glass.clearOverlays();
     const OverlayLayout layout = OverlayLayout::make(blocks, translations, width, height, {});
     for (const OverlayLayout::Placement &placement : layout.placements)
-        glass.addTranslationOverlay(placement.text, placement.rect, placement.bottomLimit);
+        glass.addTranslationOverlay(placement.text, placement.rect, placement.bottomLimit,
+                                    placement.leftLimit, placement.rightLimit);
 
     OverlayFindings findings;
     QList<QRectF> frames;
