@@ -71,6 +71,10 @@ bool fitsItsModel(const Reading &reading)
     return true;
 }
 
+// On a Japanese screen the Japanese reading of a kanji line counts when it is about as sure as
+// the Chinese one: kanji read right score within a few points in both models.
+constexpr int kScreenLanguageMargin = 10;
+
 // Darker than this is ink. Stricter than half way, so that the soft edges between touching
 // glyphs do not join them.
 constexpr int kInk = 96;
@@ -239,6 +243,34 @@ RecognitionLanguage fallbackFor(const QList<Reading> &readings)
         latin = latin || letters.latin > 0;
     }
     return latin ? RecognitionLanguage::english : RecognitionLanguage::all;
+}
+
+bool isJapaneseScreen(const QList<Reading> &chosen)
+{
+    int cjk = 0, kana = 0;
+    for (const Reading &reading : chosen) {
+        const Letters letters = lettersOf(reading.text);
+        cjk += letters.kana + letters.han > 0;
+        kana += letters.kana > 0;
+    }
+    return kana > 0 && kana * 3 >= cjk;
+}
+
+Reading onScreen(const Reading &chosen, const QList<Reading> &readings, bool japaneseScreen)
+{
+    if (!japaneseScreen || chosen.language == RecognitionLanguage::japanese
+        || scriptOf(chosen.text) != Script::han)
+        return chosen;
+    for (const Reading &reading : readings) {
+        const Script script = scriptOf(reading.text);
+        // A Chinese line the Japanese model misread scores far below the Chinese reading.
+        if (reading.language == RecognitionLanguage::japanese
+            && (script == Script::han || script == Script::kana)
+            && reading.confidence
+                >= std::max(kLeastConfidence, chosen.confidence - kScreenLanguageMargin))
+            return reading;
+    }
+    return chosen;
 }
 
 } // namespace ScriptClassifier

@@ -130,19 +130,24 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
                           ScriptClassifier::fallbackFor(readings[i]));
     }
 
+    QList<Reading> chosen(boxes.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        if (!retries[i].isValid())
+            chosen[i] = *ScriptClassifier::choose(readings[i]);
+        else if (retries[i].result().confidence >= 0)
+            chosen[i] = retries[i].result();
+        else // the fallback's engine could not be loaded
+            chosen[i] = mostConfident(readings[i]);
+    }
+    const bool japaneseScreen = ScriptClassifier::isJapaneseScreen(chosen);
+
     const double w = rgb.width(), h = rgb.height();
     for (qsizetype i = 0; i < boxes.size(); ++i) {
-        Reading chosen;
-        if (!retries[i].isValid())
-            chosen = *ScriptClassifier::choose(readings[i]);
-        else if (retries[i].result().confidence >= 0)
-            chosen = retries[i].result();
-        else // the fallback's engine could not be loaded
-            chosen = mostConfident(readings[i]);
-        if (chosen.text.trimmed().isEmpty())
+        const Reading line = ScriptClassifier::onScreen(chosen[i], readings[i], japaneseScreen);
+        if (line.text.trimmed().isEmpty())
             continue;
         const QRectF box = boxes[i];
-        lines.append({chosen.text,
+        lines.append({line.text,
                       QRectF(box.x() / w, 1.0 - (box.y() + box.height()) / h, box.width() / w,
                              box.height() / h)});
     }

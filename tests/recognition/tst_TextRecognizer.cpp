@@ -111,6 +111,22 @@ private slots:
                                                           << "開啟 Wi-Fi 設定";
         QTest::newRow("full-width punctuation") << "設定 ： 一般"
                                                 << "設定：一般";
+        QTest::newRow("comma and colon between ideographs") << "名稱, 類型 : 一般"
+                                                            << "名稱，類型：一般";
+        QTest::newRow("question mark ending the line") << "要儲存變更嗎?"
+                                                       << "要儲存變更嗎？";
+        QTest::newRow("brackets around CJK") << "[公告] 系統(測試)版"
+                                             << "【公告】系統（測試）版";
+        QTest::newRow("kana before an exclamation mark") << "ようこそ!"
+                                                         << "ようこそ！";
+        QTest::newRow("a mnemonic in brackets keeps them") << "否(N) 是(Y)"
+                                                           << "否(N) 是(Y)";
+        QTest::newRow("colon after a Latin word") << "Wi-Fi: 開啟"
+                                                  << "Wi-Fi: 開啟";
+        QTest::newRow("Latin punctuation stays") << "Hello, world (draft)?"
+                                                 << "Hello, world (draft)?";
+        QTest::newRow("colon before a Latin word") << "版本: 5.3"
+                                                   << "版本: 5.3";
         QTest::newRow("Hangul words keep their space") << "한국어 설정"
                                                        << "한국어 설정";
         QTest::newRow("surrounding spaces kept") << " OK \n"
@@ -174,6 +190,38 @@ private slots:
             scene.addLine(texts[i], QPoint(16, 24 + i * pixelSize * 3), pixelSize, ink, family);
 
         checkLines(scene);
+    }
+
+    // A line of kanji alone on a Japanese screen comes out in the Japanese forms the screen
+    // shows; such a line on a Chinese screen keeps the Chinese forms.
+    void kanjiLinesFollowTheScreen_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("kanjiLine");
+        QTest::newRow("Japanese screen")
+            << QStringList {QStringLiteral("表示の設定を変更します"), QStringLiteral("説明書"),
+                            QStringLiteral("文字の大きさを選択してください"),
+                            QStringLiteral("検索結果")}
+            << kJp << QStringLiteral("説明書|検索結果");
+        QTest::newRow("Chinese screen")
+            << QStringList {QStringLiteral("說明書"), QStringLiteral("翻譯引擎與目標語言"),
+                            QStringLiteral("顯示歷史紀錄")}
+            << kTc << QStringLiteral("說明書");
+    }
+    void kanjiLinesFollowTheScreen()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, family);
+        QFETCH(QString, kanjiLine);
+        RenderedScene scene(QSize(480, 280), QColor(0xfa, 0xfa, 0xfa));
+        for (int i = 0; i < texts.size(); ++i)
+            scene.addLine(texts[i], QPoint(16, 24 + i * 45), 15, QColor(0x20, 0x20, 0x20), family);
+        QStringList read;
+        for (const RecognizedLine &line : TextRecognizer::shared().recognize(scene.image()))
+            read.append(line.text);
+        for (const QString &expected : kanjiLine.split(QLatin1Char('|')))
+            QVERIFY2(read.contains(expected), qPrintable(read.join(QLatin1Char('/'))));
     }
 
     void readsPanelScenesLineByLine_data()
