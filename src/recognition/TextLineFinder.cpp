@@ -165,7 +165,7 @@ bool sameLine(const QRect &a, const QRect &b)
     const int centreOffset = std::abs(a.center().y() - b.center().y());
     if (!inside && centreOffset * 100 > higher * 35)
         return false;
-    return horizontalGap(a, b) <= higher + 2;
+    return horizontalGap(a, b) * 10 <= higher * 6 + 20;
 }
 
 std::vector<QRect> mergeIntoLines(std::vector<QRect> pieces)

@@ -35,6 +35,43 @@ private slots:
             QVERIFY2(covers(lines[i], scene.lines()[i].box), qPrintable(scene.lines()[i].text));
     }
 
+    // Runs of text on one row stand apart as a person sees them: the words of a sentence and
+    // CJK text after its punctuation are one line; table cells, a label and its value, and
+    // buttons side by side are separate lines.
+    void runsOnOneRow_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<bool>("buttons");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one sentence") << "Open the selected" << "window" << 4 << false << 1;
+        QTest::newRow("CJK after full-width punctuation")
+            << "設定，一般選項。顯示「歷史」" << "紀錄" << 0 << false << 1;
+        QTest::newRow("CJK after a Latin word") << "Wi-Fi" << "網路設定" << 4 << false << 1;
+        QTest::newRow("list cells: a name and its Chinese one")
+            << "English" << "英文" << 13 << false << 2;
+        QTest::newRow("a label and its value") << "Version" << "5.3.0" << 60 << false << 2;
+        QTest::newRow("buttons side by side") << "否(N)" << "是(Y)" << 40 << true << 2;
+    }
+    void runsOnOneRow()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(int, gap);
+        QFETCH(bool, buttons);
+        RenderedScene scene(QSize(480, 100), kPaper);
+        const QColor button(0xe0, 0xe0, 0xe0);
+        if (buttons)
+            scene.fillRect(QRect(20, 30, 80, 32), button, 4);
+        const QRect first = scene.addLine(left, QPoint(36, 38), 15, kInk);
+        if (buttons)
+            scene.fillRect(QRect(first.right() + gap - 16, 30, 80, 32), button, 4);
+        scene.addLine(right, QPoint(first.right() + 1 + gap, 38), 15, kInk);
+
+        QTEST(int(TextLineFinder::find(scene.image()).size()), "lines");
+    }
+
     void buttonTextIsFoundWithoutItsButton_data()
     {
         QTest::addColumn<QColor>("fill");
