@@ -224,6 +224,35 @@ private slots:
             QVERIFY2(read.contains(expected), qPrintable(read.join(QLatin1Char('/'))));
     }
 
+    // Light text on a dark fill inside a light page: a table's header, a selected list row, a
+    // dark badge.
+    void readsLightTextOnDarkFills_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<int>("pixelSize");
+        const QColor charcoal(0x33, 0x33, 0x33), navy(0x1f, 0x3a, 0x5f), teal(0x00, 0x69, 0x6b);
+        QTest::newRow("table header, tight") << QStringLiteral("份數") << charcoal << 2 << 13;
+        QTest::newRow("table header") << QStringLiteral("份數") << navy << 5 << 13;
+        QTest::newRow("selected row") << QStringLiteral("列印份數與紙張") << teal << 4 << 14;
+        QTest::newRow("badge with Latin") << QStringLiteral("Copies 份數") << charcoal << 3 << 13;
+    }
+    void readsLightTextOnDarkFills()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, fill);
+        QFETCH(int, padding);
+        QFETCH(int, pixelSize);
+        RenderedScene scene(QSize(480, 160), QColor(0xfa, 0xfa, 0xfa));
+        scene.addLine(QStringLiteral("印表機設定"), QPoint(20, 20), 15, QColor(0x20, 0x20, 0x20));
+        RenderedScene probe(QSize(480, 160), Qt::white);
+        const QRect box = probe.addLine(text, QPoint(40, 80), pixelSize, Qt::black);
+        scene.fillRect(box.adjusted(-padding - 8, -padding, padding + 8, padding), fill);
+        scene.addLine(text, QPoint(40, 80), pixelSize, QColor(0xf5, 0xf5, 0xf5));
+        checkLines(scene);
+    }
+
     void readsPanelScenesLineByLine_data()
     {
         QTest::addColumn<int>("index");
