@@ -45,14 +45,18 @@ private slots:
         QTest::addColumn<int>("gap");
         QTest::addColumn<bool>("buttons");
         QTest::addColumn<int>("lines");
-        QTest::newRow("one sentence") << "Open the selected" << "window" << 4 << false << 1;
-        QTest::newRow("CJK after full-width punctuation")
-            << "設定，一般選項。顯示「歷史」" << "紀錄" << 0 << false << 1;
-        QTest::newRow("CJK after a Latin word") << "Wi-Fi" << "網路設定" << 4 << false << 1;
-        QTest::newRow("list cells: a name and its Chinese one")
-            << "English" << "英文" << 13 << false << 2;
-        QTest::newRow("a label and its value") << "Version" << "5.3.0" << 60 << false << 2;
-        QTest::newRow("buttons side by side") << "否(N)" << "是(Y)" << 40 << true << 2;
+        QTest::newRow("one sentence") << "Open the selected"
+                                      << "window" << 4 << false << 1;
+        QTest::newRow("CJK after full-width punctuation") << "設定，一般選項。顯示「歷史」"
+                                                          << "紀錄" << 0 << false << 1;
+        QTest::newRow("CJK after a Latin word") << "Wi-Fi"
+                                                << "網路設定" << 4 << false << 1;
+        QTest::newRow("list cells: a name and its Chinese one") << "English"
+                                                                << "英文" << 13 << false << 2;
+        QTest::newRow("a label and its value") << "Version"
+                                               << "5.3.0" << 60 << false << 2;
+        QTest::newRow("buttons side by side") << "否(N)"
+                                              << "是(Y)" << 40 << true << 2;
     }
     void runsOnOneRow()
     {
@@ -70,6 +74,42 @@ private slots:
         scene.addLine(right, QPoint(first.right() + 1 + gap, 38), 15, kInk);
 
         QTEST(int(TextLineFinder::find(scene.image()).size()), "lines");
+    }
+
+    // Small text at tight line spacing: descenders touch the line below, and a tall heading
+    // among small lines stays one line.
+    void tightlySpacedLinesStayApart_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<int>("pitch");
+        QTest::newRow("descenders over CJK")
+            << QStringList {"Launch when you log in", "外観モードとフォント",
+                            "Copy the typing guide", "顯示歷史紀錄"}
+            << QList<int> {13} << 16;
+        QTest::newRow("descenders over Latin")
+            << QStringList {"Copy the typing guide", "Remote engines apply", "Jumpy quails"}
+            << QList<int> {13} << 15;
+        QTest::newRow("a heading twice as tall")
+            << QStringList {"設定 Settings", "Launch at login", "開機時啟動", "Dark appearance"}
+            << QList<int> {26, 13, 13, 13} << 30;
+    }
+    void tightlySpacedLinesStayApart()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, sizes);
+        QFETCH(int, pitch);
+        RenderedScene scene(QSize(480, 200), kPaper);
+        int y = 10;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const int size = sizes.value(i, sizes.last());
+            scene.addLine(texts[i], QPoint(16, y), size, kInk);
+            y += std::max(pitch * size / 13, pitch);
+        }
+        const QList<QRect> lines = TextLineFinder::find(scene.image());
+        QCOMPARE(lines.size(), scene.lines().size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(covers(lines[i], scene.lines()[i].box), qPrintable(scene.lines()[i].text));
     }
 
     void buttonTextIsFoundWithoutItsButton_data()
