@@ -71,6 +71,9 @@ bool fitsItsModel(const Reading &reading)
     return true;
 }
 
+// A reading this sure of its own script is not beaten by another model's reading of the line.
+constexpr int kSettlingConfidence = 90;
+
 // On a Japanese screen the Japanese reading of a kanji line counts when it is about as sure as
 // the Chinese one: kanji read right score within a few points in both models.
 constexpr int kScreenLanguageMargin = 10;
@@ -243,6 +246,23 @@ RecognitionLanguage fallbackFor(const QList<Reading> &readings)
         latin = latin || letters.latin > 0;
     }
     return latin ? RecognitionLanguage::english : RecognitionLanguage::all;
+}
+
+bool settlesItsLine(const Reading &reading)
+{
+    if (reading.confidence < kSettlingConfidence)
+        return false;
+    const Letters letters = lettersOf(reading.text);
+    switch (reading.language) {
+    case RecognitionLanguage::english:
+        return letters.latin > 0 && letters.kana + letters.han + letters.hangul == 0;
+    case RecognitionLanguage::japanese:
+        return letters.kana > 0 && letters.hangul == 0;
+    case RecognitionLanguage::traditionalChinese:
+    case RecognitionLanguage::all:
+        break;
+    }
+    return false;
 }
 
 bool isJapaneseScreen(const QList<Reading> &chosen)

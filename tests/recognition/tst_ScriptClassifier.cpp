@@ -10,6 +10,7 @@ using L = RecognitionLanguage;
 
 Q_DECLARE_METATYPE(ScriptClassifier::Script)
 Q_DECLARE_METATYPE(RecognitionLanguage)
+Q_DECLARE_METATYPE(ScriptClassifier::Reading)
 
 class TestScriptClassifier : public QObject
 {
@@ -102,6 +103,29 @@ private slots:
         const std::optional<Reading> reading = ScriptClassifier::choose(readings);
         QCOMPARE(reading.has_value(), chosen);
         QCOMPARE(reading ? reading->language : ScriptClassifier::fallbackFor(readings), language);
+    }
+
+    // Whether one reading decides its line, so its other readings can be left out.
+    void settlingReadings_data()
+    {
+        QTest::addColumn<Reading>("reading");
+        QTest::addColumn<bool>("settles");
+        QTest::newRow("sure English of Latin text")
+            << Reading {L::english, "Settings and privacy", 95} << true;
+        QTest::newRow("English not sure enough") << Reading {L::english, "Settinqs", 80} << false;
+        QTest::newRow("English that read CJK") << Reading {L::english, "設定", 96} << false;
+        QTest::newRow("English of digits alone") << Reading {L::english, "12:30", 96} << false;
+        QTest::newRow("sure Japanese with kana")
+            << Reading {L::japanese, "履歴を表示します", 94} << true;
+        QTest::newRow("sure Japanese of kanji alone")
+            << Reading {L::japanese, "表示設定", 95} << false;
+        QTest::newRow("sure Chinese") << Reading {L::traditionalChinese, "翻譯引擎", 96} << false;
+        QTest::newRow("an empty reading") << Reading {L::english, "", -1} << false;
+    }
+    void settlingReadings()
+    {
+        QFETCH(Reading, reading);
+        QTEST(ScriptClassifier::settlesItsLine(reading), "settles");
     }
 
     // Whether the screen is Japanese, from the readings chosen for its lines.
