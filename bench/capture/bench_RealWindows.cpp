@@ -1,5 +1,6 @@
-// The panel over a real terminal: xterm showing Traditional Chinese, Japanese and English text
-// from files that Debian's gnupg package ships, without and with a compositor (xcompmgr). Per
+// The panel over real windows, without and with a compositor (xcompmgr): xterm showing
+// Traditional Chinese, Japanese and English text from files that Debian's gnupg package ships,
+// and a GTK dialog (yad) with a two-column list and buttons side by side. Per
 // scene: how many of 20 captures found no text, trigger to request p50/p90, the panel's time off
 // the screen, and the character error (order-insensitive) of this program and of the tesseract
 // command-line tool on the same region. Needs `scripts/install-deps --bench`; run inside
@@ -162,8 +163,43 @@ int main(int argc, char **argv)
     panel->installEventFilter(&offScreen);
     const QRect glass = panel->geometry();
 
-    std::printf("%-18s %9s %22s %20s %8s %8s\n", "scene", "no text", "trigger to request",
+    std::printf("%-26s %9s %22s %20s %8s %8s\n", "scene", "no text", "trigger to request",
                 "off screen", "error", "cli");
+    struct Scene
+    {
+        const char *name;
+        QString program;
+        QStringList arguments;
+        QStringList truth;
+    };
+    // A GTK dialog: a list of languages, an English and a Chinese name per row in two columns,
+    // and buttons side by side.
+    const QStringList languages {QStringLiteral("English"),  QStringLiteral("英文"),
+                                 QStringLiteral("Japanese"), QStringLiteral("日文"),
+                                 QStringLiteral("Korean"),   QStringLiteral("韓文"),
+                                 QStringLiteral("French"),   QStringLiteral("法文")};
+    const QList<Scene> scenes {
+        {"xterm",
+         QStringLiteral("xterm"),
+         {QStringLiteral("-fa"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("-fd"),
+          QStringLiteral("Noto Sans Mono CJK TC"), QStringLiteral("-fs"), QStringLiteral("10"),
+          QStringLiteral("-geometry"),
+          QStringLiteral("54x13+%1+%2").arg(glass.x() + 6).arg(glass.y() + 8), QStringLiteral("-e"),
+          QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("cat \"$0\"; sleep 600"),
+          text.fileName()},
+         truth},
+        {"GTK dialog", QStringLiteral("yad"),
+         QStringList {
+             QStringLiteral("--list"), QStringLiteral("--title=選擇語言"),
+             QStringLiteral("--column=Name"), QStringLiteral("--column=名稱"),
+             QStringLiteral("--button=否(N):1"), QStringLiteral("--button=是(Y):0"),
+             QStringLiteral("--geometry=440x240+%1+%2").arg(glass.x() + 16).arg(glass.y() + 10)}
+             + languages,
+         QStringList {QStringLiteral("選擇語言"), QStringLiteral("Name"), QStringLiteral("名稱"),
+                      QStringLiteral("否(N)"), QStringLiteral("是(Y)")}
+             + languages},
+    };
+
     for (const bool composited : {false, true}) {
         QProcess compositor;
         if (composited) {
@@ -171,67 +207,71 @@ int main(int argc, char **argv)
             if (!compositor.waitForStarted(5000))
                 return 1;
         }
-        QProcess terminal;
-        terminal.start(QStringLiteral("xterm"),
-                       {QStringLiteral("-fa"), QStringLiteral("DejaVu Sans Mono"),
-                        QStringLiteral("-fd"), QStringLiteral("Noto Sans Mono CJK TC"),
-                        QStringLiteral("-fs"), QStringLiteral("10"), QStringLiteral("-geometry"),
-                        QStringLiteral("54x13+%1+%2").arg(glass.x() + 6).arg(glass.y() + 8),
-                        QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
-                        QStringLiteral("cat \"$0\"; sleep 600"), text.fileName()});
-        if (!terminal.waitForStarted(5000)) {
-            std::fprintf(stderr, "xterm did not start: scripts/install-deps --bench\n");
-            return 1;
-        }
-        QTest::qWait(1500);
-        panel->raise();
-        QTest::qWait(300);
+        for (const Scene &scene : scenes) {
+            QProcess terminal;
+            terminal.start(scene.program, scene.arguments);
+            if (!terminal.waitForStarted(5000)) {
+                std::fprintf(stderr, "%s did not start: scripts/install-deps --bench\n",
+                             qPrintable(scene.program));
+                return 1;
+            }
+            QTest::qWait(1500);
+            panel->raise();
+            QTest::qWait(300);
 
-        int noText = 0;
-        QList<double> toRequest, off;
-        QString read;
-        for (int run = 0; run < 20; ++run) {
-            const qsizetype before = services.server().requests().size();
-            QElapsedTimer clock;
-            clock.start();
-            delegate.captureAndTranslate();
-            while (services.server().requests().size() == before && clock.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            if (services.server().requests().size() == before) {
-                ++noText;
-            } else {
-                toRequest.append(clock.nsecsElapsed() / 1e6);
-                off.append(offScreen.lastOffMs);
+            int noText = 0;
+            QList<double> toRequest, off;
+            QString read;
+            for (int run = 0; run < 20; ++run) {
+                const qsizetype before = services.server().requests().size();
+                QElapsedTimer clock;
+                clock.start();
+                delegate.captureAndTranslate();
+                while (services.server().requests().size() == before && clock.elapsed() < 5000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                if (services.server().requests().size() == before) {
+                    ++noText;
+                } else {
+                    toRequest.append(clock.nsecsElapsed() / 1e6);
+                    off.append(offScreen.lastOffMs);
+                }
+                // The engine sends long texts in several requests, one after another.
+                QTest::qWait(600);
+                QStringList texts;
+                for (qsizetype i = before; i < services.server().requests().size(); ++i)
+                    texts += QUrl::fromPercentEncoding(
+                                 services.server().requests().at(i).rawQueryValue("q").toUtf8())
+                                 .split(chunkSeparator);
+                read = texts.join(QLatin1Char('\n'));
+                if (run == 0) {
+                    const QString name
+                        = QStringLiteral("/real-%1%2.png")
+                              .arg(QString::fromLatin1(scene.name)
+                                       .toLower()
+                                       .replace(QLatin1Char(' '), QLatin1Char('-')),
+                                   composited ? QStringLiteral("-xcompmgr") : QString());
+                    panel->screen()
+                        ->grabWindow(0, glass.x() - 40, glass.y() - 40, glass.width() + 80,
+                                     glass.height() + 80)
+                        .save(TestEnvironment::artifactsDir() + name);
+                }
             }
-            // The engine sends long texts in several requests, one after another.
-            QTest::qWait(600);
-            QStringList texts;
-            for (qsizetype i = before; i < services.server().requests().size(); ++i)
-                texts += QUrl::fromPercentEncoding(
-                             services.server().requests().at(i).rawQueryValue("q").toUtf8())
-                             .split(chunkSeparator);
-            read = texts.join(QLatin1Char('\n'));
-            if (run == 0) {
-                const QString name = composited ? QStringLiteral("/real-xterm-xcompmgr.png")
-                                                : QStringLiteral("/real-xterm.png");
-                panel->screen()
-                    ->grabWindow(0, glass.x() - 40, glass.y() - 40, glass.width() + 80,
-                                 glass.height() + 80)
-                    .save(TestEnvironment::artifactsDir() + name);
-            }
+            const GrabDisplay display = ScreenGrabber::displays().first();
+            const QRectF region = ScreenGrabber::toDisplaySpace(glass).adjusted(2, 2, -2, -2);
+            const QImage image
+                = ScreenGrabber::grab(display, region, region.size().toSize(), panel);
+            const QString cli = cliRead(image, folder.path());
+            std::printf("%-26s %6d/20 %9.0f / %4.0f ms %8.0f / %4.0f ms %7.1f%% %7.1f%%\n",
+                        qPrintable(QString::fromLatin1(scene.name)
+                                   + (composited ? QStringLiteral(", xcompmgr") : QString())),
+                        noText, percentile(toRequest, 0.5), percentile(toRequest, 0.9),
+                        percentile(off, 0.5), percentile(off, 0.9),
+                        characterError(scene.truth, read), characterError(scene.truth, cli));
+            if (application.arguments().contains(QStringLiteral("--show")))
+                std::printf("read:\n%s\ncli:\n%s\n", qPrintable(read), qPrintable(cli));
+            terminal.terminate();
+            terminal.waitForFinished(5000);
         }
-        const GrabDisplay display = ScreenGrabber::displays().first();
-        const QRectF region = ScreenGrabber::toDisplaySpace(glass).adjusted(2, 2, -2, -2);
-        const QImage image = ScreenGrabber::grab(display, region, region.size().toSize(), panel);
-        const QString cli = cliRead(image, folder.path());
-        std::printf("%-18s %6d/20 %9.0f / %4.0f ms %8.0f / %4.0f ms %7.1f%% %7.1f%%\n",
-                    composited ? "xterm, xcompmgr" : "xterm", noText, percentile(toRequest, 0.5),
-                    percentile(toRequest, 0.9), percentile(off, 0.5), percentile(off, 0.9),
-                    characterError(truth, read), characterError(truth, cli));
-        if (application.arguments().contains(QStringLiteral("--show")))
-            std::printf("read:\n%s\ncli:\n%s\n", qPrintable(read), qPrintable(cli));
-        terminal.terminate();
-        terminal.waitForFinished(5000);
         if (composited) {
             compositor.terminate();
             compositor.waitForFinished(5000);
