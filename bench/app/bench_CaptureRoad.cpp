@@ -1,7 +1,8 @@
 // Click to request on the whole road: the panel over a window of text, a capture, recognition,
 // and the translation request reaching a remote engine played on loopback. Prints, per scene,
 // p50/p90 of the time from the trigger to the request and how long the panel was off the
-// screen, without and with a compositor (xcompmgr). Run inside scripts/with-test-session.
+// screen, without and with a compositor (xcompmgr); the panel after the first capture of each
+// scene is saved in the artifacts folder. Run inside scripts/with-test-session.
 #include "app/AppDelegate.h"
 #include "engines/RemoteConsent.h"
 #include "panel/TransparentWindow.h"
@@ -18,7 +19,9 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,9 +53,11 @@ private:
     QElapsedTimer m_hidden;
 };
 
-LoopbackHttpServer::Response echo(const LoopbackHttpServer::Request &)
+// Answers each text with itself, so the overlays show what was read where it was read.
+LoopbackHttpServer::Response echo(const LoopbackHttpServer::Request &request)
 {
-    const QJsonArray segments {QJsonArray {QStringLiteral("translated"), QStringLiteral("src")}};
+    const QString q = QUrl::fromPercentEncoding(request.rawQueryValue("q").toUtf8());
+    const QJsonArray segments {QJsonArray {q, QStringLiteral("src")}};
     return LoopbackHttpServer::Response::json(
         QJsonDocument(QJsonArray {segments, QJsonValue(), QStringLiteral("en")}));
 }
@@ -122,6 +127,11 @@ int main(int argc, char **argv)
                     off.append(offScreen.lastOffMs);
                 }
                 QTest::qWait(300);
+                if (run == 0 && !composited)
+                    panel->screen()
+                        ->grabWindow(0, panel->x(), panel->y(), panel->width(), panel->height())
+                        .save(TestEnvironment::artifactsDir()
+                              + QStringLiteral("/road-%1.png").arg(scene.image.height()));
             }
             std::printf(
                 "%-44s %11.0f / %4.0f ms %13.0f / %4.0f ms\n",
