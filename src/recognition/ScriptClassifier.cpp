@@ -200,7 +200,9 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
         const double relTop = (s.top - top) / height, relBottom = (s.bottom - top) / height;
         const double h = (s.bottom - s.top + 1) / height, w = s.width / height;
         total += s.width;
-        if (relTop >= 0.22 && relBottom >= 0.55 && h >= 0.3 && h <= 0.75) {
+        // A monospace font's tall lower case starts a little higher; kana that high are taller.
+        const bool lowTop = relTop >= 0.22 || (relTop >= 0.17 && h <= 0.62);
+        if (lowTop && relBottom >= 0.55 && h >= 0.3 && h <= 0.75) {
             middleBand += s.width;
             continue;
         }

@@ -201,6 +201,10 @@ private slots:
                                << QList<L> {L::english};
         QTest::newRow("Latin at 13 px")
             << "Show history window" << tc << 13 << QList<L> {L::english};
+        // A terminal's monospace font: letters stand apart and lower case is tall.
+        QTest::newRow("Latin in a monospace font")
+            << "As long as the bar is shown in red"
+            << "DejaVu Sans Mono" << 14 << QList<L> {L::english};
         QTest::newRow("kana-rich Japanese")
             << "翻訳エンジンを選択してください" << jp << 16 << QList<L> {L::japanese};
         QTest::newRow("Han") << "翻譯引擎與目標語言" << tc << 16
