@@ -1,5 +1,5 @@
-// Recognition of 480x280 panel scenes: this program's recognizer beside the tesseract
-// command-line tool (the way other screen translators call it), on the same images and
+// Recognition of 480x280 panel scenes and a dense 480x344 one: this program's recognizer beside the
+// tesseract command-line tool (the way other screen translators call it), on the same images and
 // languages. Prints p50/p90 over 20 runs, the ratio, the character error rate per scene kind
 // and the memory with every engine warm.
 #include "recognition/RecognizedTextCleaner.h"
@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     QElapsedTimer warm;
     warm.start();
     TextRecognizer::shared().warmUp();
-    const QList<PanelScene> all = PanelScenes::all();
+    const QList<PanelScene> all = PanelScenes::all() << PanelScenes::dense();
     TextRecognizer::shared().recognize(all.first().rendered.image());
     std::printf("first recognition, engines loading included: %.0f ms (%d cores)\n",
                 double(warm.elapsed()), QThread::idealThreadCount());

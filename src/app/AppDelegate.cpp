@@ -312,7 +312,9 @@ void AppDelegate::capturePanelArea(const CaptureRequest &request)
     const QSize pixelSize = CaptureGeometry::pixelSize(
         source.sourceRect, CaptureGeometry::captureScale(display.scale));
     m_isGrabbing = true;
+    m_window->setHiddenForGrab(true);
     const QImage image = ScreenGrabber::grab(display, source.sourceRect, pixelSize, m_window);
+    m_window->setHiddenForGrab(false);
     m_isGrabbing = false;
     handleScreenshotResult(request, image);
     if (m_deferredCapture) {
@@ -507,7 +509,8 @@ void AppDelegate::layoutTranslationOverlays(const TextBlocks &blocks,
         blocks, translations, width, height,
         m_glassView->windowControlExclusionRects(windowControlExclusionMargin));
     for (const OverlayLayout::Placement &placement : layout.placements)
-        m_glassView->addTranslationOverlay(placement.text, placement.rect, placement.bottomLimit);
+        m_glassView->addTranslationOverlay(placement.text, placement.rect, placement.bottomLimit,
+                                           placement.leftLimit, placement.rightLimit);
 
     if (Settings::autoCopy(UserDefaults::standard()) && !layout.copyList.isEmpty())
         QGuiApplication::clipboard()->setText(layout.copyList.join(QLatin1Char('\n')));

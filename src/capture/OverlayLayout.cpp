@@ -1,13 +1,12 @@
 #include "capture/OverlayLayout.h"
 
+#include "capture/CaptureGeometry.h"
 #include "engines/TextExcerpt.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// The capture was inset by this much on every side so the panel's border never shows in it.
-constexpr double captureInset = 2;
 // A block counts as below another when it starts no higher than this above the other's bottom.
 constexpr double verticalTolerance = 2;
 // Blocks must share more than this much width to limit each other.
@@ -35,8 +34,8 @@ double maxY(const QRectF &rect)
 OverlayLayout OverlayLayout::make(const TextBlocks &blocks, const QStringList &translations,
                                   double width, double height, const QList<QRectF> &exclusionRects)
 {
-    const double aw = std::max(1.0, width - 2 * captureInset);
-    const double ah = std::max(1.0, height - 2 * captureInset);
+    const double aw = std::max(1.0, width - 2 * CaptureGeometry::inset);
+    const double ah = std::max(1.0, height - 2 * CaptureGeometry::inset);
 
     OverlayLayout layout;
     for (qsizetype i = 0; i < blocks.size(); ++i) {
@@ -47,8 +46,8 @@ OverlayLayout OverlayLayout::make(const TextBlocks &blocks, const QStringList &t
         layout.copyList.append(text);
         // The box's origin is bottom-left; std::round rounds halves away from zero.
         const QRectF &box = block.normBox;
-        const QRectF rect(std::round(aw * box.x()) + captureInset,
-                          std::round(ah * (1 - maxY(box))) + captureInset,
+        const QRectF rect(std::round(aw * box.x()) + CaptureGeometry::inset,
+                          std::round(ah * (1 - maxY(box))) + CaptureGeometry::inset,
                           std::round(aw * box.width()), std::round(ah * box.height()));
         const QPointF centre(rect.x() + rect.width() / 2, rect.y() + rect.height() / 2);
         const bool excluded = std::any_of(
@@ -71,6 +70,19 @@ OverlayLayout OverlayLayout::make(const TextBlocks &blocks, const QStringList &t
             }
         }
         placement.bottomLimit = std::max(maxY(c), std::min(height, nextTop - gapAbove));
+        // Cells of a table, buttons side by side: the middle of the gap to a neighbour on the
+        // same row bounds how far the overlay widens (keeping its side margin from it), so the
+        // two overlays never cover each other.
+        for (const Placement &other : std::as_const(layout.placements)) {
+            const QRectF &o = other.rect;
+            const double shared = std::min(maxY(c), maxY(o)) - std::max(c.y(), o.y());
+            if (&other == &placement || shared <= 0.5 * std::min(c.height(), o.height()))
+                continue;
+            if (o.x() >= maxX(c))
+                placement.rightLimit = std::min(placement.rightLimit, (maxX(c) + o.x()) / 2);
+            else if (maxX(o) <= c.x())
+                placement.leftLimit = std::max(placement.leftLimit, (maxX(o) + c.x()) / 2);
+        }
     }
     return layout;
 }

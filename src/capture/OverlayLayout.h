@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 // Where the translations of one capture go on the glass view (points, origin top-left), and
 // the texts that auto-copy puts on the clipboard.
 struct OverlayLayout
@@ -17,6 +19,9 @@ struct OverlayLayout
         QRectF rect;
         // How far down the overlay may grow before it would cover the block below it.
         double bottomLimit = 0;
+        // How far it may widen sideways: the middle of the gap to a block beside it on its row.
+        double leftLimit = -std::numeric_limits<double>::infinity();
+        double rightLimit = std::numeric_limits<double>::infinity();
 
         bool operator==(const Placement &) const = default;
     };

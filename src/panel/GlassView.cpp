@@ -394,10 +394,14 @@ QWidget *GlassView::showErrorCard(const QString &title, const QString &message,
 }
 
 void GlassView::addTranslationOverlay(const QString &text, const QRectF &rect,
-                                      std::optional<double> bottomLimit)
+                                      std::optional<double> bottomLimit, double leftLimit,
+                                      double rightLimit)
 {
+    QRectF bounds(QPointF(), size());
+    bounds.setLeft(std::max(bounds.left(), leftLimit));
+    bounds.setRight(std::min(bounds.right(), rightLimit));
     TranslationOverlayView *overlay
-        = TranslationOverlayView::create(text, rect, bottomLimit, QRectF(QPointF(), size()));
+        = TranslationOverlayView::create(text, rect, bottomLimit, bounds);
     if (!overlay)
         return;
     insertBelowCapsule(overlay);

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 class ManualInputView;
@@ -81,8 +82,11 @@ public:
     // Returns the card's host view.
     QWidget *showErrorCard(const QString &title, const QString &message, const QString &actionTitle,
                            std::function<void()> action);
+    // The overlay widens no further than leftLimit and rightLimit (the blocks beside it).
     void addTranslationOverlay(const QString &text, const QRectF &rect,
-                               std::optional<double> bottomLimit);
+                               std::optional<double> bottomLimit,
+                               double leftLimit = -std::numeric_limits<double>::infinity(),
+                               double rightLimit = std::numeric_limits<double>::infinity());
 
     QList<QPointer<QWidget>> overlayViews() const { return m_overlayViews; }
     // Adds a hint, overlay, card or pane directly below the capsule, above everything added

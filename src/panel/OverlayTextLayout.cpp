@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -151,15 +152,21 @@ QList<QRectF> OverlayTextLayout::draw(QPainter &painter, const QString &text, do
     while (shown > 1 && layout.lineAt(shown - 1).rect().bottom() > textRect.height() * scale)
         --shown;
 
+    // A single line taller than the text's room (the smallest size on dense text) sits in the
+    // middle of it: what it loses is the empty room above and below the glyphs, not their ink.
+    const double lift = shown == 1 && layout.lineCount() > 0
+        ? std::min(0.0, (textRect.height() * scale - layout.lineAt(0).height()) / 2)
+        : 0;
+    const QPointF origin = textRect.topLeft() + QPointF(0, lift / scale);
     painter.save();
-    painter.translate(textRect.topLeft());
+    painter.translate(origin);
     painter.scale(1 / scale, 1 / scale);
     QList<QRectF> drawn;
     for (int i = 0; i < shown; ++i) {
         const QTextLine line = layout.lineAt(i);
         if (i < shown - 1 || shown == layout.lineCount()) {
             line.draw(&painter, QPointF());
-            drawn.append(toPanel(line.naturalTextRect(), textRect.topLeft(), scale));
+            drawn.append(toPanel(line.naturalTextRect(), origin, scale));
             continue;
         }
         // The last line shown carries the rest of the text, cut at the tail to fit.
@@ -169,10 +176,10 @@ QList<QRectF> OverlayTextLayout::draw(QPainter &painter, const QString &text, do
         layOut(tail, width);
         if (tail.lineCount() == 0)
             continue;
-        const QPointF origin(0, line.y());
-        tail.lineAt(0).draw(&painter, origin);
-        drawn.append(toPanel(tail.lineAt(0).naturalTextRect().translated(origin),
-                             textRect.topLeft(), scale));
+        const QPointF lineOrigin(0, line.y());
+        tail.lineAt(0).draw(&painter, lineOrigin);
+        drawn.append(
+            toPanel(tail.lineAt(0).naturalTextRect().translated(lineOrigin), origin, scale));
     }
     painter.restore();
     return drawn;

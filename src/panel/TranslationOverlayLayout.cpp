@@ -48,6 +48,17 @@ double lineHeightAt(const OverlayTextMeasurer &measurer, const QString &text, do
     return std::max(finiteOr(measurer.lineHeight(text, size), 1), 1.0);
 }
 
+// A one-line box taller than the space down to the next block would cut its glyphs there: with
+// automatic sizing the size shrinks in half-pixel steps until the line fits, never below 10.
+double oneLineSizeFitting(const OverlayTextMeasurer &measurer, const QString &text, double size,
+                          double boxLimit)
+{
+    while (size - shrinkStep >= smallestSize
+           && lineHeightAt(measurer, text, size) + verticalAllowance > boxLimit)
+        size -= shrinkStep;
+    return size;
+}
+
 double wrappedHeightAt(const OverlayTextMeasurer &measurer, const QString &text, double size,
                        double width)
 {
@@ -79,8 +90,13 @@ OverlayFontFit fitOverlayFont(const QString &text, double blockHeight, double wi
     const double textWidth
         = finiteOr(nonNegative(metrics.width), std::numeric_limits<double>::max());
 
-    if (textWidth <= innerWidth)
-        return {1, baseSize, std::max(blockHeight, lineHeight + verticalAllowance)};
+    if (textWidth <= innerWidth) {
+        if (!isAuto)
+            return {1, baseSize, std::max(blockHeight, lineHeight + verticalAllowance)};
+        const double size = oneLineSizeFitting(measurer, text, baseSize, boxLimit);
+        return {1, size,
+                std::max(blockHeight, lineHeightAt(measurer, text, size) + verticalAllowance)};
+    }
 
     if (!isAuto) {
         const double wrapped = wrappedHeightAt(measurer, text, baseSize, innerWidth);
@@ -98,7 +114,8 @@ OverlayFontFit fitOverlayFont(const QString &text, double blockHeight, double wi
     // The size at which the text would just fit on one line.
     const double oneLineSize = innerWidth * baseSize / std::max(textWidth, 1.0);
     if (oneLineSize >= std::max(oneLineAcceptance * baseSize, smallestSize)) {
-        const double size = std::min(oneLineSize, baseSize);
+        const double size
+            = oneLineSizeFitting(measurer, text, std::min(oneLineSize, baseSize), boxLimit);
         return {1, size,
                 std::max(blockHeight, lineHeightAt(measurer, text, size) + verticalAllowance)};
     }
@@ -114,7 +131,8 @@ OverlayFontFit fitOverlayFont(const QString &text, double blockHeight, double wi
                     std::max(blockHeight, std::ceil(wrapped) + verticalAllowance)};
     }
 
-    const double size = std::max(smallestSize, std::min(oneLineSize, baseSize));
+    const double size = oneLineSizeFitting(
+        measurer, text, std::max(smallestSize, std::min(oneLineSize, baseSize)), boxLimit);
     const double sizeLineHeight = lineHeightAt(measurer, text, size);
     const int lines = clampedLines(linesIn(boxLimit, sizeLineHeight));
     const double boxHeight

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 // No end-of-resize event exists on X11: a resize is over once no resize came for this long.
 constexpr int resizeSettleMs = 250;
@@ -25,6 +27,20 @@ constexpr int gripReach = 20;
 // top and the left, 20 points between centres.
 constexpr int controlsInset = 6;
 constexpr int controlsSpacing = 20 - WindowControlButton::diameter - 2;
+
+// The time a running single-shot timer had left (-1 when it was not running); it stops.
+int pauseTimer(QTimer &timer)
+{
+    const int left = timer.isActive() ? std::max(0, timer.remainingTime()) : -1;
+    timer.stop();
+    return left;
+}
+
+void resumeTimer(QTimer &timer, int leftMs)
+{
+    if (leftMs >= 0)
+        timer.start(leftMs);
+}
 
 int indexOf(WindowControlButton::Kind kind)
 {
@@ -52,10 +68,8 @@ TransparentWindow::TransparentWindow(const QRect &contentRect)
     setGeometry(contentRect);
     setWindowTitle(QStringLiteral("Lumivane｜澄影通言"));
     m_resizeSettleTimer.setSingleShot(true);
-    m_resizeSettleTimer.setInterval(resizeSettleMs);
     connect(&m_resizeSettleTimer, &QTimer::timeout, this, &TransparentWindow::didEndLiveResize);
     m_placementSettleTimer.setSingleShot(true);
-    m_placementSettleTimer.setInterval(resizeSettleMs);
     connect(&m_placementSettleTimer, &QTimer::timeout, this, [this] {
         m_lastKnownPosition = pos();
         m_placed = isVisible();
@@ -135,7 +149,7 @@ void TransparentWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     updateWindowShape();
     if (isVisible() && m_placed)
-        m_resizeSettleTimer.start();
+        m_resizeSettleTimer.start(resizeSettleMs);
 }
 
 void TransparentWindow::showEvent(QShowEvent *event)
@@ -146,8 +160,6 @@ void TransparentWindow::showEvent(QShowEvent *event)
         m_watchesNativeWindow = true;
     }
     updateWindowShape();
-    m_placed = false;
-    m_lastKnownPosition = pos();
     // The window is mapped once control returns to the event loop; only then does the window
     // manager take the state (it drops it whenever the window is unmapped).
     QTimer::singleShot(0, this, [this] {
@@ -156,14 +168,27 @@ void TransparentWindow::showEvent(QShowEvent *event)
         WindowManagerHints::setSticky(this, true);
         emit didMap();
     });
+    if (m_hiddenForGrab) {
+        resumeTimer(m_resizeSettleTimer, m_resizeSettleLeftMs);
+        resumeTimer(m_placementSettleTimer, m_placementSettleLeftMs);
+        return;
+    }
+    m_placed = false;
+    m_lastKnownPosition = pos();
     // Let the window manager's placement settle before moves count as the user's; a show soon
     // after another restarts the wait.
-    m_placementSettleTimer.start();
+    m_placementSettleTimer.start(resizeSettleMs);
 }
 
 void TransparentWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    if (m_hiddenForGrab) {
+        // Held while hidden, so neither runs out unseen during the grab.
+        m_resizeSettleLeftMs = pauseTimer(m_resizeSettleTimer);
+        m_placementSettleLeftMs = pauseTimer(m_placementSettleTimer);
+        return;
+    }
     m_placed = false;
     m_placementSettleTimer.stop();
     m_resizeSettleTimer.stop();

@@ -27,6 +27,10 @@ public:
 
     static constexpr double cornerRadius = 16;
 
+    // The screen grab hides the panel for a few milliseconds and shows it again. That hide and
+    // show are not the user's: the placement and a resize under way carry on as they were.
+    void setHiddenForGrab(bool hidden) { m_hiddenForGrab = hidden; }
+
 signals:
     void didMove();
     void didEndLiveResize();
@@ -62,4 +66,8 @@ private:
     bool m_placed = false;
     bool m_watchesNativeWindow = false;
     bool m_showsResizeCursor = false;
+    bool m_hiddenForGrab = false;
+    // What the settle timers had left when the grab hid the panel; -1 when one was not running.
+    int m_resizeSettleLeftMs = -1;
+    int m_placementSettleLeftMs = -1;
 };

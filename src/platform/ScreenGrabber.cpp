@@ -1,5 +1,7 @@
 #include "platform/ScreenGrabber.h"
 
+#include "platform/Compositor.h"
+#include "platform/ScreenRedrawWatch.h"
 #include "platform/X11Connection.h"
 
 #include <QApplication>
@@ -80,8 +82,19 @@ bool isWaylandSession()
         == 0;
 }
 
-// Other programs' windows beneath the panel need a moment to repaint what it covered.
-constexpr unsigned long exposeSettleMs = 2;
+// Without a compositor the windows beneath the panel must repaint what it covered, each in its
+// own time (a terminal in a millisecond, a browser in tens). The grab waits until drawing in the
+// area has been quiet for a moment, but never longer than the limit.
+constexpr int redrawQuietMs = 12;
+constexpr int redrawLimitMs = 250;
+
+// The area in root-window pixels, a little larger so drawing at its edges counts too.
+QRect rootPixels(const QRect &globalArea, double scale)
+{
+    const QRectF scaled(globalArea.x() * scale, globalArea.y() * scale, globalArea.width() * scale,
+                        globalArea.height() * scale);
+    return scaled.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
 
 // This program's own windows beneath the panel repaint at once rather than whenever their
 // expose events come round.
@@ -147,14 +160,18 @@ QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &p
     const QSignalBlocker blocker(panel);
     const auto panelWindow = hidePanel ? static_cast<xcb_window_t>(panel->winId()) : 0;
     const xcb_window_t frame = hidePanel ? frameOf(c, panelWindow) : 0;
+    const QRect globalArea = source.translated(screen->geometry().topLeft());
     if (hidePanel) {
+        ScreenRedrawWatch redraw(rootPixels(globalArea, display.scale), frame,
+                                 Compositor::shared().isActive());
         panel->hide();
         processPendingEvents();
         roundTrip(c);
         waitUntilViewable(c, frame, false);
-        QThread::msleep(exposeSettleMs);
+        redraw.windowHidden();
         processPendingEvents();
-        repaintOwnWindowsUnder(source.translated(screen->geometry().topLeft()), panel);
+        repaintOwnWindowsUnder(globalArea, panel);
+        redraw.waitUntilRedrawn(redrawQuietMs, redrawLimitMs);
     }
     const QPixmap pixmap
         = screen->grabWindow(0, source.x(), source.y(), source.width(), source.height());
@@ -175,10 +192,7 @@ QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &p
 
 bool isCaptureAccessGranted()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")
-        || qEnvironmentVariable("XDG_SESSION_TYPE")
-                .compare(QLatin1String("wayland"), Qt::CaseInsensitive)
-            == 0)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || isWaylandSession())
         return false;
     QScreen *screen = QGuiApplication::primaryScreen();
     return screen && !screen->grabWindow(0, 0, 0, 1, 1).isNull();

@@ -34,7 +34,8 @@ QRectF toDisplaySpace(const QRectF &globalRect);
 // primary display and y upwards.
 QRectF toBottomLeftOrigin(const QRectF &globalRect);
 // One image of sourceRect (in the display's own coordinates) at pixelSize, without the panel:
-// the panel is unmapped for the few milliseconds of the grab. A null image when the display
+// the panel is unmapped until what lies beneath it has redrawn (at most a quarter of a second)
+// and mapped again right after the grab. A null image when the display
 // gave none, and in a Wayland session, where the grab could not see the other programs.
 QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &pixelSize,
             QWidget *panel);

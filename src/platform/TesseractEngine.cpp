@@ -21,39 +21,39 @@ QString TesseractEngine::dataPath()
 }
 
 TesseractEngine::TesseractEngine(const QString &languages)
-    : api(std::make_unique<tesseract::TessBaseAPI>())
+    : m_api(std::make_unique<tesseract::TessBaseAPI>())
 {
     const QByteArray path = dataPath().toLocal8Bit();
     const QByteArray langs = languages.toLatin1();
-    loaded = api->Init(path.constData(), langs.constData(), tesseract::OEM_LSTM_ONLY) == 0;
-    if (!loaded) {
+    m_loaded = m_api->Init(path.constData(), langs.constData(), tesseract::OEM_LSTM_ONLY) == 0;
+    if (!m_loaded) {
         qWarning().noquote() << "Text recognition: cannot load the Tesseract languages"
                              << languages;
         return;
     }
     // Polarity is decided and fixed before an image reaches the engine.
-    api->SetVariable("tessedit_do_invert", "0");
-    api->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    m_api->SetVariable("tessedit_do_invert", "0");
+    m_api->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
 }
 
 TesseractEngine::~TesseractEngine()
 {
-    api->End();
+    m_api->End();
 }
 
 TesseractEngine::Reading TesseractEngine::readLine(const QImage &grey)
 {
     Reading reading;
-    if (!loaded || grey.isNull() || grey.format() != QImage::Format_Grayscale8)
+    if (!m_loaded || grey.isNull() || grey.format() != QImage::Format_Grayscale8)
         return reading;
-    api->SetImage(grey.constBits(), grey.width(), grey.height(), 1,
-                  static_cast<int>(grey.bytesPerLine()));
-    api->SetSourceResolution(kScreenResolution);
-    const std::unique_ptr<char[]> text(api->GetUTF8Text());
+    m_api->SetImage(grey.constBits(), grey.width(), grey.height(), 1,
+                    static_cast<int>(grey.bytesPerLine()));
+    m_api->SetSourceResolution(kScreenResolution);
+    const std::unique_ptr<char[]> text(m_api->GetUTF8Text());
     if (text) {
         reading.text = QString::fromUtf8(text.get());
-        reading.confidence = api->MeanTextConf();
+        reading.confidence = m_api->MeanTextConf();
     }
-    api->Clear();
+    m_api->Clear();
     return reading;
 }

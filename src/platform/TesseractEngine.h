@@ -26,7 +26,7 @@ public:
     TesseractEngine(const TesseractEngine &) = delete;
     TesseractEngine &operator=(const TesseractEngine &) = delete;
 
-    bool isLoaded() const { return loaded; }
+    bool isLoaded() const { return m_loaded; }
 
     // Reads an 8-bit grey image holding one line of dark text on a light ground.
     Reading readLine(const QImage &grey);
@@ -34,6 +34,6 @@ public:
     static QString dataPath();
 
 private:
-    std::unique_ptr<tesseract::TessBaseAPI> api;
-    bool loaded = false;
+    std::unique_ptr<tesseract::TessBaseAPI> m_api;
+    bool m_loaded = false;
 };

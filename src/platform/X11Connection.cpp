@@ -22,6 +22,12 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+QByteArray displayName()
+{
+    auto *x11 = x11Application();
+    return x11 && x11->display() ? QByteArray(DisplayString(x11->display())) : QByteArray();
+}
+
 int defaultScreenNumber()
 {
     auto *x11 = x11Application();

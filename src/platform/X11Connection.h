@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <xcb/xcb.h>
 
 // The application's own X11 connection, shared by the helpers that talk to the window manager.
 namespace X11Connection {
 // Null when the program does not run on an X11 display.
 xcb_connection_t *connection();
+// The name of the display the application shows on, for a second connection to it; empty off X11.
+QByteArray displayName();
 // The screen the application's windows live on.
 xcb_screen_t *defaultScreen();
 int defaultScreenNumber();

@@ -21,64 +21,66 @@ int median(std::vector<int> &values)
 } // namespace
 
 LinePolarity::LinePolarity(const QImage &image, const QRect &lineBox)
-    : rgb(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-              ? image
-              : image.convertToFormat(QImage::Format_RGB32))
-    , box(lineBox.intersected(image.rect()))
+    : m_rgb(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                ? image
+                : image.convertToFormat(QImage::Format_RGB32))
+    , m_box(lineBox.intersected(image.rect()))
 {
-    if (box.isEmpty())
+    if (m_box.isEmpty())
         return;
     // The ground: the median colour of the box's own edge (the line finder leaves a pixel
     // around the ink) and a ring just outside it.
-    const QRect ring = box.adjusted(-2, -2, 2, 2).intersected(rgb.rect());
+    const QRect ring = m_box.adjusted(-2, -2, 2, 2).intersected(m_rgb.rect());
     std::vector<int> reds, greens, blues;
     for (int y = ring.top(); y <= ring.bottom(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        const QRgb *row = reinterpret_cast<const QRgb *>(m_rgb.constScanLine(y));
         for (int x = ring.left(); x <= ring.right(); ++x) {
-            if (box.contains(x, y)
-                && !(y == box.top() || y == box.bottom() || x == box.left() || x == box.right()))
+            if (m_box.contains(x, y)
+                && !(y == m_box.top() || y == m_box.bottom() || x == m_box.left()
+                     || x == m_box.right()))
                 continue;
             reds.push_back(qRed(row[x]));
             greens.push_back(qGreen(row[x]));
             blues.push_back(qBlue(row[x]));
         }
     }
-    groundColour = qRgb(median(reds), median(greens), median(blues));
+    m_groundColour = qRgb(median(reds), median(greens), median(blues));
 
     int strongest = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x)
-            strongest = std::max(strongest, distance(row[x], groundColour));
+    for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(m_rgb.constScanLine(y));
+        for (int x = m_box.left(); x <= m_box.right(); ++x)
+            strongest = std::max(strongest, distance(row[x], m_groundColour));
     }
-    contrast = strongest;
+    m_contrast = strongest;
     qint64 inkGrey = 0, inkPixels = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (distance(row[x], groundColour) * 2 > contrast) {
+    for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(m_rgb.constScanLine(y));
+        for (int x = m_box.left(); x <= m_box.right(); ++x) {
+            if (distance(row[x], m_groundColour) * 2 > m_contrast) {
                 inkGrey += qGray(row[x]);
                 ++inkPixels;
             }
         }
     }
-    if (inkPixels > 0 && inkGrey / inkPixels > qGray(groundColour))
-        polarity = Kind::lightOnDark;
+    if (inkPixels > 0 && inkGrey / inkPixels > qGray(m_groundColour))
+        m_polarity = Kind::lightOnDark;
 }
 
 QImage LinePolarity::darkOnLight(int margin, double scale) const
 {
-    if (box.isEmpty())
+    if (m_box.isEmpty())
         return {};
-    QImage grey(box.width() + 2 * margin, box.height() + 2 * margin, QImage::Format_Grayscale8);
+    QImage grey(m_box.width() + 2 * margin, m_box.height() + 2 * margin, QImage::Format_Grayscale8);
     grey.fill(255);
     // Full contrast a little below the strongest step, so thin strokes come out black too.
-    const int full = std::max(1, contrast * 8 / 10);
-    for (int y = 0; y < box.height(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(box.top() + y));
+    const int full = std::max(1, m_contrast * 8 / 10);
+    for (int y = 0; y < m_box.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(m_rgb.constScanLine(m_box.top() + y));
         uchar *out = grey.scanLine(y + margin) + margin;
-        for (int x = 0; x < box.width(); ++x) {
-            const int ink = std::min(255, distance(row[box.left() + x], groundColour) * 255 / full);
+        for (int x = 0; x < m_box.width(); ++x) {
+            const int ink
+                = std::min(255, distance(row[m_box.left() + x], m_groundColour) * 255 / full);
             out[x] = uchar(255 - ink);
         }
     }

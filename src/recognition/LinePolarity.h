@@ -14,18 +14,18 @@ public:
 
     // The line's box (pixels) of a screen image; RGB32 is used as it is, other formats are
     // converted.
-    LinePolarity(const QImage &rgb, const QRect &box);
+    LinePolarity(const QImage &image, const QRect &lineBox);
 
-    Kind kind() const { return polarity; }
-    QRgb ground() const { return groundColour; }
+    Kind kind() const { return m_polarity; }
+    QRgb ground() const { return m_groundColour; }
     // The line as 8-bit grey, dark ink on a white ground, with a white margin of `margin`
     // pixels and scaled by `scale`.
     QImage darkOnLight(int margin, double scale) const;
 
 private:
-    QImage rgb;
-    QRect box;
-    QRgb groundColour = 0;
-    int contrast = 0;
-    Kind polarity = Kind::darkOnLight;
+    QImage m_rgb;
+    QRect m_box;
+    QRgb m_groundColour = 0;
+    int m_contrast = 0;
+    Kind m_polarity = Kind::darkOnLight;
 };

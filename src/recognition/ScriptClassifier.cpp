@@ -71,6 +71,13 @@ bool fitsItsModel(const Reading &reading)
     return true;
 }
 
+// A reading this sure of its own script is not beaten by another model's reading of the line.
+constexpr int kSettlingConfidence = 90;
+
+// On a Japanese screen the Japanese reading of a kanji line counts when it is about as sure as
+// the Chinese one: kanji read right score within a few points in both models.
+constexpr int kScreenLanguageMargin = 10;
+
 // Darker than this is ink. Stricter than half way, so that the soft edges between touching
 // glyphs do not join them.
 constexpr int kInk = 96;
@@ -193,7 +200,9 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
         const double relTop = (s.top - top) / height, relBottom = (s.bottom - top) / height;
         const double h = (s.bottom - s.top + 1) / height, w = s.width / height;
         total += s.width;
-        if (relTop >= 0.22 && relBottom >= 0.55 && h >= 0.3 && h <= 0.75) {
+        // A monospace font's tall lower case starts a little higher; kana that high are taller.
+        const bool lowTop = relTop >= 0.22 || (relTop >= 0.17 && h <= 0.62);
+        if (lowTop && relBottom >= 0.55 && h >= 0.3 && h <= 0.75) {
             middleBand += s.width;
             continue;
         }
@@ -239,6 +248,51 @@ RecognitionLanguage fallbackFor(const QList<Reading> &readings)
         latin = latin || letters.latin > 0;
     }
     return latin ? RecognitionLanguage::english : RecognitionLanguage::all;
+}
+
+bool settlesItsLine(const Reading &reading)
+{
+    if (reading.confidence < kSettlingConfidence)
+        return false;
+    const Letters letters = lettersOf(reading.text);
+    switch (reading.language) {
+    case RecognitionLanguage::english:
+        return letters.latin > 0 && letters.kana + letters.han + letters.hangul == 0;
+    case RecognitionLanguage::japanese:
+        return letters.kana > 0 && letters.hangul == 0;
+    case RecognitionLanguage::traditionalChinese:
+    case RecognitionLanguage::all:
+        break;
+    }
+    return false;
+}
+
+bool isJapaneseScreen(const QList<Reading> &chosen)
+{
+    int cjk = 0, kana = 0;
+    for (const Reading &reading : chosen) {
+        const Letters letters = lettersOf(reading.text);
+        cjk += letters.kana + letters.han > 0;
+        kana += letters.kana > 0;
+    }
+    return kana > 0 && kana * 3 >= cjk;
+}
+
+Reading onScreen(const Reading &chosen, const QList<Reading> &readings, bool japaneseScreen)
+{
+    if (!japaneseScreen || chosen.language == RecognitionLanguage::japanese
+        || scriptOf(chosen.text) != Script::han)
+        return chosen;
+    for (const Reading &reading : readings) {
+        const Script script = scriptOf(reading.text);
+        // A Chinese line the Japanese model misread scores far below the Chinese reading.
+        if (reading.language == RecognitionLanguage::japanese
+            && (script == Script::han || script == Script::kana)
+            && reading.confidence
+                >= std::max(kLeastConfidence, chosen.confidence - kScreenLanguageMargin))
+            return reading;
+    }
+    return chosen;
 }
 
 } // namespace ScriptClassifier

@@ -47,4 +47,17 @@ std::optional<Reading> choose(const QList<Reading> &readings);
 // three-language engine.
 RecognitionLanguage fallbackFor(const QList<Reading> &readings);
 
+// Whether a reading already decides its line, so the line's other readings that have not
+// started yet can be left out: a sure English reading of Latin text, a sure Japanese reading
+// with kana. (A sure Chinese reading does not: on a Japanese screen the line's Japanese reading
+// is still wanted.)
+bool settlesItsLine(const Reading &reading);
+
+// Whether a screen reads as Japanese: at least a third of its CJK lines, as chosen, hold kana.
+bool isJapaneseScreen(const QList<Reading> &chosen);
+// The reading a line keeps once the screen's language is known. On a Japanese screen a line of
+// kanji alone is Japanese too (説明, not the Chinese form 說明): its Japanese reading, when one
+// was made, reads CJK and is about as sure, takes the place of another model's.
+Reading onScreen(const Reading &chosen, const QList<Reading> &readings, bool japaneseScreen);
+
 } // namespace ScriptClassifier

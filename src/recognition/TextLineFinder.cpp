@@ -165,7 +165,7 @@ bool sameLine(const QRect &a, const QRect &b)
     const int centreOffset = std::abs(a.center().y() - b.center().y());
     if (!inside && centreOffset * 100 > higher * 35)
         return false;
-    return horizontalGap(a, b) <= higher + 2;
+    return horizontalGap(a, b) * 10 <= higher * 6 + 20;
 }
 
 std::vector<QRect> mergeIntoLines(std::vector<QRect> pieces)
@@ -198,6 +198,63 @@ std::vector<QRect> mergeIntoLines(std::vector<QRect> pieces)
     return lines;
 }
 
+// Small text at tight line spacing touches: a descender's edge meets the glyph below it, and
+// two lines come out as one box about twice as tall as the others. Such a box is cut at its
+// emptiest row away from its top and bottom, where only the touching strokes cross.
+void splitStackedLines(std::vector<QRect> &lines, const std::vector<uchar> &edges, int w)
+{
+    std::vector<int> heights;
+    for (const QRect &line : lines)
+        heights.push_back(line.height());
+    if (heights.size() < 3)
+        return;
+    std::nth_element(heights.begin(), heights.begin() + long(heights.size() / 2), heights.end());
+    const int typical = heights[heights.size() / 2];
+    auto edgesIn = [&](const QRect &box, int y) {
+        int count = 0;
+        for (int x = box.left(); x <= box.right(); ++x)
+            count += edges[size_t(y) * w + x];
+        return count;
+    };
+    // The box shrunk to the rows and columns that hold edges.
+    auto tightened = [&](const QRect &box) {
+        int left = box.right() + 1, right = box.left() - 1, top = box.bottom() + 1,
+            bottom = box.top() - 1;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (edges[size_t(y) * w + x]) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const QRect line = lines[i];
+        if (typical < 6 || line.height() * 10 < typical * 17)
+            continue;
+        int cut = -1, fewest = line.width();
+        for (int y = line.top() + typical * 6 / 10; y <= line.bottom() - typical * 6 / 10; ++y) {
+            const int count = edgesIn(line, y);
+            if (count < fewest)
+                cut = y, fewest = count;
+        }
+        // Only a few touching strokes cross the cut; a tall glyph's middle is full of edges.
+        if (cut < 0 || fewest * 12 > line.width())
+            continue;
+        const QRect upper
+            = tightened(QRect(QPoint(line.left(), line.top()), QPoint(line.right(), cut - 1)));
+        const QRect lower
+            = tightened(QRect(QPoint(line.left(), cut + 1), QPoint(line.right(), line.bottom())));
+        if (upper.isEmpty() || lower.isEmpty())
+            continue;
+        lines[i] = upper;
+        lines.push_back(lower);
+        --i; // the upper part may hold two lines still
+    }
+}
+
 void sortInReadingOrder(std::vector<QRect> &lines)
 {
     std::sort(lines.begin(), lines.end(),
@@ -222,8 +279,9 @@ QList<QRect> find(const QImage &image)
     if (image.isNull())
         return {};
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    std::vector<uchar> edges = edgeMap(rgb);
-    const std::vector<Cluster> found = clusters(edges, rgb.width(), rgb.height());
+    const std::vector<uchar> edges = edgeMap(rgb);
+    std::vector<uchar> unvisited = edges;
+    const std::vector<Cluster> found = clusters(unvisited, rgb.width(), rgb.height());
     std::vector<QRect> pieces;
     for (const Cluster &cluster : found) {
         if (!isRule(cluster, rgb.height()) && !isFrame(cluster, found)
@@ -231,6 +289,9 @@ QList<QRect> find(const QImage &image)
             pieces.push_back(cluster.box);
     }
     std::vector<QRect> lines = mergeIntoLines(std::move(pieces));
+    splitStackedLines(lines, edges, rgb.width());
+    // The glyphs the touching pair had drawn away from the upper line join it again.
+    lines = mergeIntoLines(std::move(lines));
     sortInReadingOrder(lines);
     QList<QRect> result;
     for (const QRect &line : lines) {

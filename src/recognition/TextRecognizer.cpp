@@ -14,7 +14,9 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <vector>
 
 #include <malloc.h>
 
@@ -46,16 +48,23 @@ QImage lineImage(const QImage &rgb, const QRect &box, int margins)
     return LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale);
 }
 
-QFuture<Reading> read(const QImage &line, RecognitionLanguage language)
+// settled, when given, is the line's flag that one of its readings decided it: a reading that
+// has not started by then is left out (it comes back empty, with confidence -1).
+QFuture<Reading> read(const QImage &line, RecognitionLanguage language,
+                      std::atomic<bool> *settled = nullptr)
 {
-    return QtConcurrent::run(&recognition().readers, [line, language] {
+    return QtConcurrent::run(&recognition().readers, [line, language, settled] {
         OpenMpThreads::keepToCallingThread();
         Reading reading {language, {}, -1};
+        if (settled && *settled)
+            return reading;
         if (TesseractEnginePool::Lease engine = recognition().engines.acquire(language)) {
             const TesseractEngine::Reading raw = engine->readLine(line);
             reading.text = RecognizedTextCleaner::clean(raw.text);
             reading.confidence = raw.confidence;
         }
+        if (settled && ScriptClassifier::settlesItsLine(reading))
+            *settled = true;
         return reading;
     });
 }
@@ -113,10 +122,13 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     }
     std::stable_sort(tasks.begin(), tasks.end(), [&images](const Task &a, const Task &b) {
         return images[a.line].width() > images[b.line].width();
-    });
+    }); // On a busy screen the lines queue for the engines; a line one reading has decided
+    // leaves its other readings out.
+    std::vector<std::atomic<bool>> settled(size_t(boxes.size()));
     QList<QList<QFuture<Reading>>> pending(boxes.size());
     for (const Task &task : tasks)
-        pending[task.line].append(read(images[task.line], task.language));
+        pending[task.line].append(
+            read(images[task.line], task.language, &settled[size_t(task.line)]));
     QList<QList<Reading>> readings(boxes.size());
     QList<QFuture<Reading>> retries(boxes.size());
     for (qsizetype i = 0; i < boxes.size(); ++i) {
@@ -130,19 +142,24 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
                           ScriptClassifier::fallbackFor(readings[i]));
     }
 
+    QList<Reading> chosen(boxes.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        if (!retries[i].isValid())
+            chosen[i] = *ScriptClassifier::choose(readings[i]);
+        else if (retries[i].result().confidence >= 0)
+            chosen[i] = retries[i].result();
+        else // the fallback's engine could not be loaded
+            chosen[i] = mostConfident(readings[i]);
+    }
+    const bool japaneseScreen = ScriptClassifier::isJapaneseScreen(chosen);
+
     const double w = rgb.width(), h = rgb.height();
     for (qsizetype i = 0; i < boxes.size(); ++i) {
-        Reading chosen;
-        if (!retries[i].isValid())
-            chosen = *ScriptClassifier::choose(readings[i]);
-        else if (retries[i].result().confidence >= 0)
-            chosen = retries[i].result();
-        else // the fallback's engine could not be loaded
-            chosen = mostConfident(readings[i]);
-        if (chosen.text.trimmed().isEmpty())
+        const Reading line = ScriptClassifier::onScreen(chosen[i], readings[i], japaneseScreen);
+        if (line.text.trimmed().isEmpty())
             continue;
         const QRectF box = boxes[i];
-        lines.append({chosen.text,
+        lines.append({line.text,
                       QRectF(box.x() / w, 1.0 - (box.y() + box.height()) / h, box.width() / w,
                              box.height() / h)});
     }

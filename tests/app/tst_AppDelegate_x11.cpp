@@ -232,6 +232,39 @@ private slots:
         QCOMPARE(captures.size(), 0);
     }
 
+    // The capture hides and shows the panel for its grab; neither is the user's. A grab alone
+    // never leads to another capture, a real move just after one does, and a resize that ends
+    // while a grab runs still ends.
+    void theGrabLeavesMovesAndResizesAlone()
+    {
+        TransparentWindow *window = m_delegate->window();
+        const QRect frame = window->geometry();
+        QTest::qWait(400);
+        QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
+        m_delegate->captureAndTranslate();
+        QCoreApplication::processEvents();
+        QCOMPARE(captures.size(), 1);
+        QTest::qWait(600);
+        QCOMPARE(captures.size(), 1);
+
+        m_delegate->captureAndTranslate();
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        window->move(window->pos() + QPoint(30, 0));
+        QTRY_COMPARE(captures.size(), 3);
+
+        QSignalSpy resizeEnds(window, &TransparentWindow::didEndLiveResize);
+        const QSize larger = window->size() + QSize(40, 20);
+        window->resize(larger);
+        QTRY_COMPARE(window->size(), larger);
+        m_delegate->captureAndTranslate();
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(resizeEnds.size(), 1);
+
+        window->setGeometry(frame);
+        QTest::qWait(400);
+    }
+
     void hidingNeverQuitsAndTheSameWindowComesBack_data()
     {
         QTest::addColumn<QString>("how");

@@ -2,21 +2,29 @@
 
 #include <QTest>
 
+#include <cmath>
+
 Q_DECLARE_METATYPE(TextBlocks)
 
 namespace {
-// One placement as "text (x, y, w × h) ↓ limit", so a failure shows what went where.
+// One placement as "text (x, y, w × h) ↓ limit", with "← left" and "→ right" when a block
+// beside it limits its widening, so a failure shows what went where.
 QStringList describe(const QList<OverlayLayout::Placement> &placements)
 {
     QStringList lines;
     for (const OverlayLayout::Placement &p : placements) {
-        lines << QStringLiteral("%1 (%2, %3, %4 × %5) ↓ %6")
-                     .arg(p.text)
-                     .arg(p.rect.x())
-                     .arg(p.rect.y())
-                     .arg(p.rect.width())
-                     .arg(p.rect.height())
-                     .arg(p.bottomLimit);
+        QString line = QStringLiteral("%1 (%2, %3, %4 × %5) ↓ %6")
+                           .arg(p.text)
+                           .arg(p.rect.x())
+                           .arg(p.rect.y())
+                           .arg(p.rect.width())
+                           .arg(p.rect.height())
+                           .arg(p.bottomLimit);
+        if (std::isfinite(p.leftLimit))
+            line += QStringLiteral(" ← %1").arg(p.leftLimit);
+        if (std::isfinite(p.rightLimit))
+            line += QStringLiteral(" → %1").arg(p.rightLimit);
+        lines << line;
     }
     return lines;
 }
@@ -73,6 +81,23 @@ private slots:
             << panel << TextBlocks {block("a", 0.0, 0.7, 0.3, 0.1), block("b", 0.5, 0.4, 0.3, 0.1)}
             << QStringList {"A", "B"} << QList<QRectF>()
             << QStringList {"A (2, 58, 144 × 28) ↓ 280", "B (242, 142, 144 × 28) ↓ 280"}
+            << QStringList {"A", "B"};
+
+        QTest::newRow("cells of one row limit each other's widening")
+            << panel
+            << TextBlocks {block("a", 0.0, 0.7, 0.2, 0.1), block("b", 0.25, 0.7, 0.2, 0.1),
+                           block("c", 0.5, 0.72, 0.2, 0.1)}
+            << QStringList {"A", "B", "C"} << QList<QRectF>()
+            << QStringList {"A (2, 58, 96 × 28) ↓ 280 → 110",
+                            "B (122, 58, 96 × 28) ↓ 280 ← 110 → 230",
+                            "C (242, 52, 96 × 28) ↓ 280 ← 230"}
+            << QStringList {"A", "B", "C"};
+
+        QTest::newRow("a block sharing less than half its height is not on the row")
+            << panel
+            << TextBlocks {block("a", 0.0, 0.7, 0.2, 0.1), block("b", 0.25, 0.65, 0.2, 0.1)}
+            << QStringList {"A", "B"} << QList<QRectF>()
+            << QStringList {"A (2, 58, 96 × 28) ↓ 280", "B (122, 72, 96 × 28) ↓ 280"}
             << QStringList {"A", "B"};
 
         QTest::newRow("sharing only 4 points of width is not below")

@@ -4,6 +4,7 @@
 #include "panel/TranslationOverlayView.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
+#include "support/OverlayCheck.h"
 #include "support/TestEnvironment.h"
 
 #include <QPushButton>
@@ -207,6 +208,57 @@ private slots:
         auto *overlay = qobject_cast<TranslationOverlayView *>(f.glass.overlayViews().value(0));
         QVERIFY(overlay);
         QTEST(overlay->fit().fontSize, "expected");
+    }
+
+    // Lines of small text at normal spacing leave less room down to the next block than one
+    // line of the overlay font needs: every overlay must still show its glyphs whole, stay
+    // inside the panel and leave the overlays below it alone.
+    void denseBlocksNeverClipOrCover_data()
+    {
+        QTest::addColumn<double>("blockHeight");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("columns");
+        const QString shortLatin = QStringLiteral("Open file");
+        const QString latin = QStringLiteral("Settings and privacy for every account");
+        const QString longLatin = QStringLiteral(
+            "The northern ridge trail reopened after the spring thaw, and volunteers rebuilt "
+            "three footbridges along the lower switchbacks before the summer season began");
+        const QString cjk = QStringLiteral("設定與隱私權，以及每個帳號的通知");
+        const QString longCjk = QStringLiteral(
+            "這個應用程式會辨識畫面上的文字，並在原處顯示翻譯，讓你不必離開正在閱讀的視窗。");
+        QTest::newRow("13 px lines touching") << 14.0 << 0.0 << shortLatin << 1;
+        QTest::newRow("13 px at normal spacing") << 15.0 << 3.0 << latin << 1;
+        QTest::newRow("14 px CJK") << 16.0 << 4.0 << cjk << 1;
+        QTest::newRow("15 px, long text") << 17.0 << 4.0 << longLatin << 1;
+        QTest::newRow("15 px, long CJK") << 17.0 << 5.0 << longCjk << 1;
+        QTest::newRow("18 px, roomy") << 22.0 << 8.0 << latin << 1;
+        QTest::newRow("headings, long text") << 30.0 << 10.0 << longLatin << 1;
+        QTest::newRow("table cells") << 15.0 << 5.0 << latin << 4;
+        QTest::newRow("buttons side by side, CJK") << 16.0 << 6.0 << cjk << 2;
+    }
+    void denseBlocksNeverClipOrCover()
+    {
+        QFETCH(double, blockHeight);
+        QFETCH(double, gap);
+        QFETCH(QString, text);
+        QFETCH(int, columns);
+        PanelFixture f(480, 344);
+        // One column of wide blocks, or a grid of cells 24 apart.
+        const double cellWidth = columns == 1 ? 300 : 456.0 / columns - 24;
+        QList<QRectF> blocks;
+        QStringList translations;
+        for (double top = 30; top + blockHeight <= 340; top += blockHeight + gap) {
+            for (int column = 0; column < columns; ++column) {
+                blocks.append(QRectF(12 + column * (cellWidth + 24), top, cellWidth, blockHeight));
+                translations.append(text);
+            }
+        }
+        const OverlayFindings findings = placeAndCheckOverlays(f.glass, blocks, translations);
+        QCOMPARE(findings.overlays, blocks.size());
+        QCOMPARE(findings.clipped, 0);
+        QCOMPARE(findings.outside, 0);
+        QCOMPARE(findings.overlapping, 0);
     }
 };
 

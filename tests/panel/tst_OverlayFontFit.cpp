@@ -94,6 +94,16 @@ private slots:
             << 28.0;
         QTest::newRow("nothing fits in the block's own height")
             << cjkLong << 24.0 << 120.0 << 24.0 << true << 0.0 << 1 << 10.0 << 24.0;
+        // One line taller than the room down to the next block shrinks until it fits, never
+        // below 10.
+        QTest::newRow("one line shrinks to the room below")
+            << "Hello" << 20.0 << 100.0 << 20.0 << true << 0.0 << 1 << 13.0 << 20.0;
+        QTest::newRow("proportional shrink, then to the room below")
+            << "abcdefghij" << 20.0 << 80.0 << 20.0 << true << 0.0 << 1 << 13.0 << 20.0;
+        QTest::newRow("no room even at 10")
+            << "Hi" << 10.0 << 400.0 << 10.0 << true << 0.0 << 1 << 10.0 << 16.0;
+        QTest::newRow("fixed size is never shrunk to the room")
+            << "Hello" << 10.0 << 200.0 << 10.0 << false << 22.0 << 1 << 22.0 << 31.0;
 
         // Fixed sizing: 20 when not above 0, clamped to 12...48, never shrunk.
         QTest::newRow("fixed size absent")

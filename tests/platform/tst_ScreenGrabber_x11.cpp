@@ -1,5 +1,6 @@
 #include "platform/ScreenGrabber.h"
 #include "support/PatternWindow.h"
+#include "support/SlowRepaintWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -93,6 +94,33 @@ private slots:
         QVERIFY(panel.isVisible());
         qInfo("panel hidden for %lld ms", panel.lastHiddenMs);
         QTRY_VERIFY(ScreenGrabber::windowOnScreen(static_cast<quint32>(panel.winId())));
+    }
+
+    // A program that repaints slowly after the panel uncovers it is waited for: the grab holds
+    // what it paints, not the blank ground the server fills in first.
+    void grabWaitsForASlowRepaintBeneath()
+    {
+        const QRgb ink = qRgb(200, 30, 120);
+        SlowRepaintWindow beneath(QRect(300, 200, 800, 500), ink, 100);
+        QTRY_COMPARE(beneath.paints(), 1);
+        GreenPanel panel(QRect(420, 230, 480, 280));
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::qWait(300);
+        const int paintsBefore = beneath.paints();
+
+        const QRect area = panel.geometry().adjusted(2, 2, -2, -2);
+        const QRectF source = ScreenGrabber::toDisplaySpace(area);
+        const GrabDisplay display = ScreenGrabber::displays().first();
+        QCOMPARE(
+            countPixels(ScreenGrabber::grab(display, source, area.size(), nullptr), panelGreen),
+            area.width() * area.height());
+
+        const QImage image = ScreenGrabber::grab(display, source, area.size(), &panel);
+        image.save(TestEnvironment::artifactsDir() + QStringLiteral("/grab-slow-repaint.png"));
+        QCOMPARE(beneath.paints(), paintsBefore + 1);
+        QCOMPARE(countPixels(image, ink), area.width() * area.height());
+        qInfo("panel hidden for %lld ms", panel.lastHiddenMs);
     }
 
     // A grab at a larger pixel size than the display's comes back at that size.

@@ -10,6 +10,7 @@ using L = RecognitionLanguage;
 
 Q_DECLARE_METATYPE(ScriptClassifier::Script)
 Q_DECLARE_METATYPE(RecognitionLanguage)
+Q_DECLARE_METATYPE(ScriptClassifier::Reading)
 
 class TestScriptClassifier : public QObject
 {
@@ -104,6 +105,89 @@ private slots:
         QCOMPARE(reading ? reading->language : ScriptClassifier::fallbackFor(readings), language);
     }
 
+    // Whether one reading decides its line, so its other readings can be left out.
+    void settlingReadings_data()
+    {
+        QTest::addColumn<Reading>("reading");
+        QTest::addColumn<bool>("settles");
+        QTest::newRow("sure English of Latin text")
+            << Reading {L::english, "Settings and privacy", 95} << true;
+        QTest::newRow("English not sure enough") << Reading {L::english, "Settinqs", 80} << false;
+        QTest::newRow("English that read CJK") << Reading {L::english, "設定", 96} << false;
+        QTest::newRow("English of digits alone") << Reading {L::english, "12:30", 96} << false;
+        QTest::newRow("sure Japanese with kana")
+            << Reading {L::japanese, "履歴を表示します", 94} << true;
+        QTest::newRow("sure Japanese of kanji alone")
+            << Reading {L::japanese, "表示設定", 95} << false;
+        QTest::newRow("sure Chinese") << Reading {L::traditionalChinese, "翻譯引擎", 96} << false;
+        QTest::newRow("an empty reading") << Reading {L::english, "", -1} << false;
+    }
+    void settlingReadings()
+    {
+        QFETCH(Reading, reading);
+        QTEST(ScriptClassifier::settlesItsLine(reading), "settles");
+    }
+
+    // Whether the screen is Japanese, from the readings chosen for its lines.
+    void japaneseScreen_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("japanese");
+        QTest::newRow("kana lines and kanji headings")
+            << QStringList {"表示設定", "言語", "テーマを選択します", "Settings"} << true;
+        QTest::newRow("one kana line among many kanji lines")
+            << QStringList {"表示設定", "翻譯引擎", "目標語言", "歷史紀錄", "を開く"} << false;
+        QTest::newRow("Chinese screen") << QStringList {"翻譯引擎與目標語言", "設定"} << false;
+        QTest::newRow("Latin only") << QStringList {"Settings", "Open"} << false;
+    }
+    void japaneseScreen()
+    {
+        QFETCH(QStringList, lines);
+        QList<Reading> chosen;
+        for (const QString &line : std::as_const(lines))
+            chosen.append({L::all, line, 90});
+        QTEST(ScriptClassifier::isJapaneseScreen(chosen), "japanese");
+    }
+
+    // The reading a line keeps once the screen's language is known.
+    void readingOnTheScreen_data()
+    {
+        QTest::addColumn<QList<Reading>>("readings");
+        QTest::addColumn<bool>("japaneseScreen");
+        QTest::addColumn<QString>("expected");
+        const QList<Reading> kanjiLine {{L::traditionalChinese, "說明", 91},
+                                        {L::japanese, "説明", 84}};
+        QTest::newRow("kanji on a Japanese screen: the Japanese forms")
+            << kanjiLine << true << "説明";
+        QTest::newRow("kanji on a Chinese screen: the Chinese forms")
+            << kanjiLine << false << "說明";
+        QTest::newRow("no Japanese reading was made")
+            << QList<Reading> {{L::traditionalChinese, "縱", 88}} << true << "縱";
+        QTest::newRow("the Japanese reading read no CJK")
+            << QList<Reading> {{L::traditionalChinese, "設定", 90}, {L::japanese, "RE", 40}} << true
+            << "設定";
+        QTest::newRow("a Latin line stays English")
+            << QList<Reading> {{L::english, "Settings", 95}, {L::japanese, "Settings", 90}} << true
+            << "Settings";
+        QTest::newRow("the three-language engine's kanji reading")
+            << QList<Reading> {{L::all, "縱書き", 80}, {L::japanese, "縦書き", 75}} << true
+            << "縱書き";
+        QTest::newRow("a Chinese line the Japanese model misread")
+            << QList<Reading> {{L::traditionalChinese, "翻譯引擎與目標語言", 86},
+                               {L::japanese, "翻斉引区興目標語吉", 52}}
+            << true << "翻譯引擎與目標語言";
+        QTest::newRow("a Han line from the three-language engine")
+            << QList<Reading> {{L::all, "縱", 80}, {L::japanese, "縦", 75}} << true << "縦";
+    }
+    void readingOnTheScreen()
+    {
+        QFETCH(QList<Reading>, readings);
+        QFETCH(bool, japaneseScreen);
+        // The first reading is the one chosen for the line on its own.
+        QTEST(ScriptClassifier::onScreen(readings.first(), readings, japaneseScreen).text,
+              "expected");
+    }
+
     // What the line's shapes suggest before anything is read.
     void candidatesFromShapes_data()
     {
@@ -117,6 +201,10 @@ private slots:
                                << QList<L> {L::english};
         QTest::newRow("Latin at 13 px")
             << "Show history window" << tc << 13 << QList<L> {L::english};
+        // A terminal's monospace font: letters stand apart and lower case is tall.
+        QTest::newRow("Latin in a monospace font")
+            << "As long as the bar is shown in red"
+            << "DejaVu Sans Mono" << 14 << QList<L> {L::english};
         QTest::newRow("kana-rich Japanese")
             << "翻訳エンジンを選択してください" << jp << 16 << QList<L> {L::japanese};
         QTest::newRow("Han") << "翻譯引擎與目標語言" << tc << 16

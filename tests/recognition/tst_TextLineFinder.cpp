@@ -35,6 +35,83 @@ private slots:
             QVERIFY2(covers(lines[i], scene.lines()[i].box), qPrintable(scene.lines()[i].text));
     }
 
+    // Runs of text on one row stand apart as a person sees them: the words of a sentence and
+    // CJK text after its punctuation are one line; table cells, a label and its value, and
+    // buttons side by side are separate lines.
+    void runsOnOneRow_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<bool>("buttons");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one sentence") << "Open the selected"
+                                      << "window" << 4 << false << 1;
+        QTest::newRow("CJK after full-width punctuation") << "設定，一般選項。顯示「歷史」"
+                                                          << "紀錄" << 0 << false << 1;
+        QTest::newRow("CJK after a Latin word") << "Wi-Fi"
+                                                << "網路設定" << 4 << false << 1;
+        QTest::newRow("list cells: a name and its Chinese one") << "English"
+                                                                << "英文" << 13 << false << 2;
+        QTest::newRow("a label and its value") << "Version"
+                                               << "5.3.0" << 60 << false << 2;
+        QTest::newRow("buttons side by side") << "否(N)"
+                                              << "是(Y)" << 40 << true << 2;
+    }
+    void runsOnOneRow()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(int, gap);
+        QFETCH(bool, buttons);
+        RenderedScene scene(QSize(480, 100), kPaper);
+        const QColor button(0xe0, 0xe0, 0xe0);
+        if (buttons)
+            scene.fillRect(QRect(20, 30, 80, 32), button, 4);
+        const QRect first = scene.addLine(left, QPoint(36, 38), 15, kInk);
+        if (buttons)
+            scene.fillRect(QRect(first.right() + gap - 16, 30, 80, 32), button, 4);
+        scene.addLine(right, QPoint(first.right() + 1 + gap, 38), 15, kInk);
+
+        QTEST(int(TextLineFinder::find(scene.image()).size()), "lines");
+    }
+
+    // Small text at tight line spacing: descenders touch the line below, and a tall heading
+    // among small lines stays one line.
+    void tightlySpacedLinesStayApart_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<int>("pitch");
+        QTest::newRow("descenders over CJK")
+            << QStringList {"Launch when you log in", "外観モードとフォント",
+                            "Copy the typing guide", "顯示歷史紀錄"}
+            << QList<int> {13} << 16;
+        QTest::newRow("descenders over Latin")
+            << QStringList {"Copy the typing guide", "Remote engines apply", "Jumpy quails"}
+            << QList<int> {13} << 15;
+        QTest::newRow("a heading twice as tall")
+            << QStringList {"設定 Settings", "Launch at login", "開機時啟動", "Dark appearance"}
+            << QList<int> {26, 13, 13, 13} << 30;
+    }
+    void tightlySpacedLinesStayApart()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, sizes);
+        QFETCH(int, pitch);
+        RenderedScene scene(QSize(480, 200), kPaper);
+        int y = 10;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const int size = sizes.value(i, sizes.last());
+            scene.addLine(texts[i], QPoint(16, y), size, kInk);
+            y += std::max(pitch * size / 13, pitch);
+        }
+        const QList<QRect> lines = TextLineFinder::find(scene.image());
+        QCOMPARE(lines.size(), scene.lines().size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(covers(lines[i], scene.lines()[i].box), qPrintable(scene.lines()[i].text));
+    }
+
     void buttonTextIsFoundWithoutItsButton_data()
     {
         QTest::addColumn<QColor>("fill");

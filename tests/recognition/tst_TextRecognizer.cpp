@@ -111,6 +111,22 @@ private slots:
                                                           << "開啟 Wi-Fi 設定";
         QTest::newRow("full-width punctuation") << "設定 ： 一般"
                                                 << "設定：一般";
+        QTest::newRow("comma and colon between ideographs") << "名稱, 類型 : 一般"
+                                                            << "名稱，類型：一般";
+        QTest::newRow("question mark ending the line") << "要儲存變更嗎?"
+                                                       << "要儲存變更嗎？";
+        QTest::newRow("brackets around CJK") << "[公告] 系統(測試)版"
+                                             << "【公告】系統（測試）版";
+        QTest::newRow("kana before an exclamation mark") << "ようこそ!"
+                                                         << "ようこそ！";
+        QTest::newRow("a mnemonic in brackets keeps them") << "否(N) 是(Y)"
+                                                           << "否(N) 是(Y)";
+        QTest::newRow("colon after a Latin word") << "Wi-Fi: 開啟"
+                                                  << "Wi-Fi: 開啟";
+        QTest::newRow("Latin punctuation stays") << "Hello, world (draft)?"
+                                                 << "Hello, world (draft)?";
+        QTest::newRow("colon before a Latin word") << "版本: 5.3"
+                                                   << "版本: 5.3";
         QTest::newRow("Hangul words keep their space") << "한국어 설정"
                                                        << "한국어 설정";
         QTest::newRow("surrounding spaces kept") << " OK \n"
@@ -173,6 +189,67 @@ private slots:
         for (int i = 0; i < texts.size(); ++i)
             scene.addLine(texts[i], QPoint(16, 24 + i * pixelSize * 3), pixelSize, ink, family);
 
+        checkLines(scene);
+    }
+
+    // A line of kanji alone on a Japanese screen comes out in the Japanese forms the screen
+    // shows; such a line on a Chinese screen keeps the Chinese forms.
+    void kanjiLinesFollowTheScreen_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("kanjiLine");
+        QTest::newRow("Japanese screen")
+            << QStringList {QStringLiteral("表示の設定を変更します"), QStringLiteral("説明書"),
+                            QStringLiteral("文字の大きさを選択してください"),
+                            QStringLiteral("検索結果")}
+            << kJp << QStringLiteral("説明書|検索結果");
+        QTest::newRow("Chinese screen")
+            << QStringList {QStringLiteral("說明書"), QStringLiteral("翻譯引擎與目標語言"),
+                            QStringLiteral("顯示歷史紀錄")}
+            << kTc << QStringLiteral("說明書");
+    }
+    void kanjiLinesFollowTheScreen()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, family);
+        QFETCH(QString, kanjiLine);
+        RenderedScene scene(QSize(480, 280), QColor(0xfa, 0xfa, 0xfa));
+        for (int i = 0; i < texts.size(); ++i)
+            scene.addLine(texts[i], QPoint(16, 24 + i * 45), 15, QColor(0x20, 0x20, 0x20), family);
+        QStringList read;
+        for (const RecognizedLine &line : TextRecognizer::shared().recognize(scene.image()))
+            read.append(line.text);
+        for (const QString &expected : kanjiLine.split(QLatin1Char('|')))
+            QVERIFY2(read.contains(expected), qPrintable(read.join(QLatin1Char('/'))));
+    }
+
+    // Light text on a dark fill inside a light page: a table's header, a selected list row, a
+    // dark badge.
+    void readsLightTextOnDarkFills_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<int>("pixelSize");
+        const QColor charcoal(0x33, 0x33, 0x33), navy(0x1f, 0x3a, 0x5f), teal(0x00, 0x69, 0x6b);
+        QTest::newRow("table header, tight") << QStringLiteral("份數") << charcoal << 2 << 13;
+        QTest::newRow("table header") << QStringLiteral("份數") << navy << 5 << 13;
+        QTest::newRow("selected row") << QStringLiteral("列印份數與紙張") << teal << 4 << 14;
+        QTest::newRow("badge with Latin") << QStringLiteral("Copies 份數") << charcoal << 3 << 13;
+    }
+    void readsLightTextOnDarkFills()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, fill);
+        QFETCH(int, padding);
+        QFETCH(int, pixelSize);
+        RenderedScene scene(QSize(480, 160), QColor(0xfa, 0xfa, 0xfa));
+        scene.addLine(QStringLiteral("印表機設定"), QPoint(20, 20), 15, QColor(0x20, 0x20, 0x20));
+        RenderedScene probe(QSize(480, 160), Qt::white);
+        const QRect box = probe.addLine(text, QPoint(40, 80), pixelSize, Qt::black);
+        scene.fillRect(box.adjusted(-padding - 8, -padding, padding + 8, padding), fill);
+        scene.addLine(text, QPoint(40, 80), pixelSize, QColor(0xf5, 0xf5, 0xf5));
         checkLines(scene);
     }
 

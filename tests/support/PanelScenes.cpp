@@ -121,6 +121,40 @@ RenderedScene mixedScripts()
 
 } // namespace
 
+PanelScene dense()
+{
+    RenderedScene scene(QSize(480, 344), QColor(0xfa, 0xfa, 0xfa));
+    const QList<Text> texts {
+        {QStringLiteral("翻譯引擎與目標語言設定"), kTc},
+        {QStringLiteral("Translate the selected area of the screen"), kTc},
+        {QStringLiteral("翻訳エンジンを選択してください"), kJp},
+        {QStringLiteral("顯示歷史紀錄與最近的翻譯結果"), kTc},
+        {QStringLiteral("Show the history window after each capture"), kTc},
+        {QStringLiteral("履歴を表示します。削除もできます"), kJp},
+        {QStringLiteral("請調整玻璃板位置或大小後再試一次"), kTc},
+        {QStringLiteral("Changes are saved automatically"), kTc},
+        {QStringLiteral("ホットキーを変更するにはクリック"), kJp},
+        {QStringLiteral("系統通知已開啟，可以在設定中關閉"), kTc},
+        {QStringLiteral("Launch Lumivane when you log in"), kTc},
+        {QStringLiteral("外観モードとフォントの大きさ"), kJp},
+        {QStringLiteral("自動複製翻譯結果到剪貼簿"), kTc},
+        {QStringLiteral("Remote engines need your permission"), kTc},
+        {QStringLiteral("文字を認識して翻訳を表示します"), kJp},
+        {QStringLiteral("最後更新時間為下午三點二十分"), kTc},
+        {QStringLiteral("Weather forecast for Taipei and Tokyo"), kTc},
+        {QStringLiteral("今日の天気は晴れのち曇りです"), kJp},
+        {QStringLiteral("選擇介面語言與字型大小"), kTc},
+        {QStringLiteral("Double-click the glass to translate"), kTc},
+        {QStringLiteral("変更を保存しました"), kJp},
+    };
+    int y = 4;
+    for (const Text &text : texts) {
+        scene.addLine(text.text, QPoint(12, y), 13, QColor(0x22, 0x22, 0x22), text.family);
+        y += 16;
+    }
+    return {QStringLiteral("dense 480x344 13 px"), scene};
+}
+
 QList<PanelScene> all()
 {
     const QColor ink(0x1f, 0x1f, 0x1f), paper(0xfa, 0xfa, 0xfa);

@@ -17,4 +17,6 @@ struct PanelScene
 // Their truth lines are in reading order.
 namespace PanelScenes {
 QList<PanelScene> all();
+// A dense 480x344 panel: 21 lines of 13 px text at 16 px pitch, Chinese, English and Japanese.
+PanelScene dense();
 } // namespace PanelScenes

@@ -1,0 +1,281 @@
+// The panel over real windows, without and with a compositor (xcompmgr): xterm showing
+// Traditional Chinese, Japanese and English text from files that Debian's gnupg package ships,
+// and a GTK dialog (yad) with a two-column list and buttons side by side. Per
+// scene: how many of 20 captures found no text, trigger to request p50/p90, the panel's time off
+// the screen, and the character error (order-insensitive) of this program and of the tesseract
+// command-line tool on the same region. Needs `scripts/install-deps --bench`; run inside
+// scripts/with-test-session. The first capture's screenshot is saved in the artifacts folder.
+#include "app/AppDelegate.h"
+#include "engines/RemoteConsent.h"
+#include "panel/TransparentWindow.h"
+#include "platform/ScreenGrabber.h"
+#include "recognition/TextRecognizer.h"
+#include "settings/SettingsKeys.h"
+#include "settings/UserDefaults.h"
+#include "support/RemoteServiceFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+const QString chunkSeparator = QStringLiteral("||||");
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(qsizetype(p * double(values.size() - 1)));
+}
+
+// The first lines of a help file, cut to what one terminal row of the panel shows.
+QStringList helpLines(const QString &path, int count, int width)
+{
+    QFile file(path);
+    QStringList lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))
+            || line.startsWith(QLatin1Char('.')))
+            continue;
+        QString cut;
+        int columns = 0;
+        for (const QChar c : line) {
+            columns += c.unicode() >= 0x1100 ? 2 : 1;
+            if (columns > width)
+                break;
+            cut += c;
+        }
+        lines.append(cut.trimmed());
+        if (lines.size() == count)
+            break;
+    }
+    return lines;
+}
+
+// Characters compared as a multiset, full-width forms as their ASCII look-alikes, spaces left
+// out: the share of the truth's characters that the reading misses or adds.
+double characterError(const QStringList &truth, const QString &read)
+{
+    std::map<char32_t, int> counts;
+    int length = 0;
+    for (const QString &line : truth) {
+        for (const uint c : line.normalized(QString::NormalizationForm_KC).toUcs4()) {
+            if (!QChar::isSpace(c))
+                ++counts[c], ++length;
+        }
+    }
+    for (const uint c : read.normalized(QString::NormalizationForm_KC).toUcs4()) {
+        if (!QChar::isSpace(c))
+            --counts[c];
+    }
+    int errors = 0;
+    for (const auto &[c, n] : counts)
+        errors += std::abs(n);
+    return length ? 100.0 * errors / length : 0;
+}
+
+QString cliRead(const QImage &image, const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/region.png");
+    image.save(path);
+    QProcess tesseract;
+    tesseract.start(
+        QStringLiteral("tesseract"),
+        {path, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("chi_tra+eng+jpn")});
+    tesseract.waitForFinished(60000);
+    return QString::fromUtf8(tesseract.readAllStandardOutput());
+}
+
+// Plays the free Google endpoint, answering each text with itself: the overlays then show what
+// was read, where it was read.
+LoopbackHttpServer::Response echo(const LoopbackHttpServer::Request &request)
+{
+    const QString q = QUrl::fromPercentEncoding(request.rawQueryValue("q").toUtf8());
+    const QJsonArray segments {QJsonArray {q, QStringLiteral("src")}};
+    return LoopbackHttpServer::Response::json(
+        QJsonDocument(QJsonArray {segments, QJsonValue(), QStringLiteral("en")}));
+}
+
+class OffScreenClock : public QObject
+{
+public:
+    double lastOffMs = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_hidden.start();
+        else if (event->type() == QEvent::Show && m_hidden.isValid())
+            lastOffMs = m_hidden.nsecsElapsed() / 1e6;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer m_hidden;
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    TestEnvironment::isolate();
+    TextRecognizer::shared().warmUp();
+    const QStringList truth = helpLines(QStringLiteral("/usr/share/gnupg/help.zh_TW.txt"), 4, 50)
+        + helpLines(QStringLiteral("/usr/share/gnupg/help.ja.txt"), 4, 50)
+        + helpLines(QStringLiteral("/usr/share/gnupg/help.txt"), 3, 50);
+    QTemporaryDir folder;
+    QFile text(folder.filePath(QStringLiteral("text.txt")));
+    if (truth.size() < 11 || !text.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "needs gnupg's help files\n");
+        return 1;
+    }
+    text.write(truth.join(QLatin1Char('\n')).toUtf8());
+    text.close();
+
+    RemoteServiceFixture services;
+    services.server().setScript(echo);
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.set(SettingsKeys::translationEngine, 1);
+    defaults.set(remoteConsentKey(TranslationEngine::free), true);
+    defaults.set(SettingsKeys::triggerMode, 1);
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    TransparentWindow *panel = delegate.window();
+    if (!QTest::qWaitForWindowExposed(panel))
+        return 1;
+    OffScreenClock offScreen;
+    panel->installEventFilter(&offScreen);
+    const QRect glass = panel->geometry();
+
+    std::printf("%-26s %9s %22s %20s %8s %8s\n", "scene", "no text", "trigger to request",
+                "off screen", "error", "cli");
+    struct Scene
+    {
+        const char *name;
+        QString program;
+        QStringList arguments;
+        QStringList truth;
+    };
+    // A GTK dialog: a list of languages, an English and a Chinese name per row in two columns,
+    // and buttons side by side.
+    const QStringList languages {QStringLiteral("English"),  QStringLiteral("英文"),
+                                 QStringLiteral("Japanese"), QStringLiteral("日文"),
+                                 QStringLiteral("Korean"),   QStringLiteral("韓文"),
+                                 QStringLiteral("French"),   QStringLiteral("法文")};
+    const QList<Scene> scenes {
+        {"xterm",
+         QStringLiteral("xterm"),
+         {QStringLiteral("-fa"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("-fd"),
+          QStringLiteral("Noto Sans Mono CJK TC"), QStringLiteral("-fs"), QStringLiteral("10"),
+          QStringLiteral("-geometry"),
+          QStringLiteral("54x13+%1+%2").arg(glass.x() + 6).arg(glass.y() + 8), QStringLiteral("-e"),
+          QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("cat \"$0\"; sleep 600"),
+          text.fileName()},
+         truth},
+        {"GTK dialog", QStringLiteral("yad"),
+         QStringList {
+             QStringLiteral("--list"), QStringLiteral("--title=選擇語言"),
+             QStringLiteral("--column=Name"), QStringLiteral("--column=名稱"),
+             QStringLiteral("--button=否(N):1"), QStringLiteral("--button=是(Y):0"),
+             QStringLiteral("--geometry=440x240+%1+%2").arg(glass.x() + 16).arg(glass.y() + 10)}
+             + languages,
+         QStringList {QStringLiteral("選擇語言"), QStringLiteral("Name"), QStringLiteral("名稱"),
+                      QStringLiteral("否(N)"), QStringLiteral("是(Y)")}
+             + languages},
+    };
+
+    for (const bool composited : {false, true}) {
+        QProcess compositor;
+        if (composited) {
+            compositor.start(QStringLiteral("xcompmgr"), {});
+            if (!compositor.waitForStarted(5000))
+                return 1;
+        }
+        for (const Scene &scene : scenes) {
+            QProcess terminal;
+            terminal.start(scene.program, scene.arguments);
+            if (!terminal.waitForStarted(5000)) {
+                std::fprintf(stderr, "%s did not start: scripts/install-deps --bench\n",
+                             qPrintable(scene.program));
+                return 1;
+            }
+            QTest::qWait(1500);
+            panel->raise();
+            QTest::qWait(300);
+
+            int noText = 0;
+            QList<double> toRequest, off;
+            QString read;
+            for (int run = 0; run < 20; ++run) {
+                const qsizetype before = services.server().requests().size();
+                QElapsedTimer clock;
+                clock.start();
+                delegate.captureAndTranslate();
+                while (services.server().requests().size() == before && clock.elapsed() < 5000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                if (services.server().requests().size() == before) {
+                    ++noText;
+                } else {
+                    toRequest.append(clock.nsecsElapsed() / 1e6);
+                    off.append(offScreen.lastOffMs);
+                }
+                // The engine sends long texts in several requests, one after another.
+                QTest::qWait(600);
+                QStringList texts;
+                for (qsizetype i = before; i < services.server().requests().size(); ++i)
+                    texts += QUrl::fromPercentEncoding(
+                                 services.server().requests().at(i).rawQueryValue("q").toUtf8())
+                                 .split(chunkSeparator);
+                read = texts.join(QLatin1Char('\n'));
+                if (run == 0) {
+                    const QString name
+                        = QStringLiteral("/real-%1%2.png")
+                              .arg(QString::fromLatin1(scene.name)
+                                       .toLower()
+                                       .replace(QLatin1Char(' '), QLatin1Char('-')),
+                                   composited ? QStringLiteral("-xcompmgr") : QString());
+                    panel->screen()
+                        ->grabWindow(0, glass.x() - 40, glass.y() - 40, glass.width() + 80,
+                                     glass.height() + 80)
+                        .save(TestEnvironment::artifactsDir() + name);
+                }
+            }
+            const GrabDisplay display = ScreenGrabber::displays().first();
+            const QRectF region = ScreenGrabber::toDisplaySpace(glass).adjusted(2, 2, -2, -2);
+            const QImage image
+                = ScreenGrabber::grab(display, region, region.size().toSize(), panel);
+            const QString cli = cliRead(image, folder.path());
+            std::printf("%-26s %6d/20 %9.0f / %4.0f ms %8.0f / %4.0f ms %7.1f%% %7.1f%%\n",
+                        qPrintable(QString::fromLatin1(scene.name)
+                                   + (composited ? QStringLiteral(", xcompmgr") : QString())),
+                        noText, percentile(toRequest, 0.5), percentile(toRequest, 0.9),
+                        percentile(off, 0.5), percentile(off, 0.9),
+                        characterError(scene.truth, read), characterError(scene.truth, cli));
+            if (application.arguments().contains(QStringLiteral("--show")))
+                std::printf("read:\n%s\ncli:\n%s\n", qPrintable(read), qPrintable(cli));
+            terminal.terminate();
+            terminal.waitForFinished(5000);
+        }
+        if (composited) {
+            compositor.terminate();
+            compositor.waitForFinished(5000);
+        }
+    }
+    return 0;
+}
