@@ -2,6 +2,7 @@
 
 #include "platform/OpenMpThreads.h"
 #include "platform/TesseractEngine.h"
+#include "recognition/LatinRunJoiner.h"
 #include "recognition/LinePolarity.h"
 #include "recognition/RecognizedTextCleaner.h"
 #include "recognition/ScriptClassifier.h"
@@ -106,10 +107,29 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             boxes.append(box);
     }
 
+    const auto lineImages = [&rgb](const QList<QRect> &lineBoxes) {
+        return QtConcurrent::blockingMapped(
+            lineBoxes, [&rgb](const QRect &box) { return lineImage(rgb, box, 1); });
+    };
+    const auto candidates = [](const QList<QImage> &lines) {
+        QList<QList<RecognitionLanguage>> all;
+        for (const QImage &line : lines)
+            all.append(ScriptClassifier::candidatesFor(line));
+        return all;
+    };
+    QList<QImage> images = lineImages(boxes);
+    QList<QList<RecognitionLanguage>> languages = candidates(images);
+    QList<bool> latin;
+    for (const QList<RecognitionLanguage> &lineLanguages : languages)
+        latin.append(lineLanguages.contains(RecognitionLanguage::english));
+    if (const QList<QRect> joined = LatinRunJoiner::join(boxes, latin);
+        joined.size() != boxes.size()) {
+        boxes = joined;
+        images = lineImages(boxes);
+        languages = candidates(images);
+    }
     // Every line with every model its shapes suggest, all at once; the widest lines first, so
     // that no long line starts last and holds everyone up.
-    const QList<QImage> images = QtConcurrent::blockingMapped(
-        boxes, [&rgb](const QRect &box) { return lineImage(rgb, box, 1); });
     struct Task
     {
         qsizetype line;
@@ -117,7 +137,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     };
     QList<Task> tasks;
     for (qsizetype i = 0; i < images.size(); ++i) {
-        for (RecognitionLanguage language : ScriptClassifier::candidatesFor(images[i]))
+        for (RecognitionLanguage language : languages[i])
             tasks.append({i, language});
     }
     std::stable_sort(tasks.begin(), tasks.end(), [&images](const Task &a, const Task &b) {
@@ -153,13 +173,20 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     }
     const bool japaneseScreen = ScriptClassifier::isJapaneseScreen(chosen);
 
-    const double w = rgb.width(), h = rgb.height();
+    QList<QRect> readBoxes;
+    QStringList texts;
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const Reading line = ScriptClassifier::onScreen(chosen[i], readings[i], japaneseScreen);
         if (line.text.trimmed().isEmpty())
             continue;
-        const QRectF box = boxes[i];
-        lines.append({line.text,
+        readBoxes.append(boxes[i]);
+        texts.append(line.text);
+    }
+    LatinRunJoiner::joinReadLines(readBoxes, texts);
+    const double w = rgb.width(), h = rgb.height();
+    for (qsizetype i = 0; i < readBoxes.size(); ++i) {
+        const QRectF box = readBoxes[i];
+        lines.append({texts[i],
                       QRectF(box.x() / w, 1.0 - (box.y() + box.height()) / h, box.width() / w,
                              box.height() / h)});
     }

@@ -26,6 +26,8 @@
 #include <xcb/xcb_keysyms.h>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 using KeyboardInput::xdotool;
 using namespace VirtualKeyTable;
@@ -65,6 +67,32 @@ private:
     bool m_holds = false;
 };
 } // namespace
+
+// Runs an action once, when the object first receives an event of the given type.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QObject *target, QEvent::Type type, std::function<void()> action)
+        : m_type(type)
+        , m_action(std::move(action))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type && m_action) {
+            watched->removeEventFilter(this);
+            std::exchange(m_action, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_action;
+};
 
 class TestGlobalHotkeys : public QObject
 {
@@ -170,18 +198,15 @@ private slots:
     void altReturnDuringTheGrabLeavesTheGrabAlone()
     {
         QSignalSpy captures(m_delegate, &AppDelegate::captureStarted);
-        m_delegate->captureAndTranslate();
         bool ranDuringTheGrab = false;
         bool shownIntoTheGrab = false;
-        // Queued behind the grab, which runs the event loop while the panel is hidden.
-        QMetaObject::invokeMethod(
-            m_delegate,
-            [&] {
-                ranDuringTheGrab = !panel()->isVisible();
-                m_delegate->translateCurrentArea();
-                shownIntoTheGrab = panel()->isVisible();
-            },
-            Qt::QueuedConnection);
+        // The moment the grab hides the panel.
+        EventWatch hidden(panel(), QEvent::Hide, [&] {
+            ranDuringTheGrab = true;
+            m_delegate->translateCurrentArea();
+            shownIntoTheGrab = panel()->isVisible();
+        });
+        m_delegate->captureAndTranslate();
         QTRY_VERIFY(ranDuringTheGrab);
         QVERIFY(!shownIntoTheGrab);
         QTRY_VERIFY(panel()->isVisible());
