@@ -3,6 +3,29 @@
 #include "platform/KeychainStore.h"
 #include "settings/UserDefaults.h"
 
+std::optional<QString> APIKeys::accountFor(TranslationEngine engine)
+{
+    switch (engine) {
+    case TranslationEngine::apple:
+        return std::nullopt;
+    case TranslationEngine::free:
+        return googleApiKey;
+    case TranslationEngine::microsoft:
+        return microsoftApiKey;
+    case TranslationEngine::customAPI:
+        return geminiApiKey;
+    case TranslationEngine::deepl:
+        return deeplApiKey;
+    case TranslationEngine::openAI:
+        return openAIApiKey;
+    case TranslationEngine::anthropic:
+        return anthropicApiKey;
+    case TranslationEngine::compatible:
+        return compatibleApiKey;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> readAPIKey(const QString &account, const QString &legacyKey,
                                   UserDefaults &defaults)
 {

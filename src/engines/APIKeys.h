@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engines/TranslationEngine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,9 @@ inline const QString deeplApiKey = QStringLiteral("deeplApiKey");
 inline const QString openAIApiKey = QStringLiteral("openAIApiKey");
 inline const QString anthropicApiKey = QStringLiteral("anthropicApiKey");
 inline const QString compatibleApiKey = QStringLiteral("compatibleApiKey");
+
+// The account of an engine's key; none for the on-device engine, which needs no key.
+std::optional<QString> accountFor(TranslationEngine engine);
 
 // The order in which a translation request reads them.
 inline const QStringList all = {googleApiKey, geminiApiKey,    microsoftApiKey, deeplApiKey,

@@ -62,26 +62,6 @@ QString missingKeyWarning(TranslationEngine engine)
     }
 }
 
-QString accountOf(TranslationEngine engine)
-{
-    switch (engine) {
-    case TranslationEngine::free:
-        return APIKeys::googleApiKey;
-    case TranslationEngine::microsoft:
-        return APIKeys::microsoftApiKey;
-    case TranslationEngine::deepl:
-        return APIKeys::deeplApiKey;
-    case TranslationEngine::openAI:
-        return APIKeys::openAIApiKey;
-    case TranslationEngine::anthropic:
-        return APIKeys::anthropicApiKey;
-    case TranslationEngine::compatible:
-        return APIKeys::compatibleApiKey;
-    default:
-        return APIKeys::geminiApiKey;
-    }
-}
-
 QString storedKey(const QString &account, UserDefaults &defaults)
 {
     return readAPIKey(account, account, defaults).value_or(QString()).trimmed();
@@ -153,7 +133,7 @@ void TranslationManager::translateText(const QString &text, TextCompletion compl
              {APIKeys::googleApiKey, APIKeys::microsoftApiKey, APIKeys::deeplApiKey,
               APIKeys::openAIApiKey, APIKeys::anthropicApiKey, APIKeys::compatibleApiKey}) {
             const QString read = storedKey(account, defaults);
-            if (account == accountOf(engine))
+            if (account == APIKeys::accountFor(engine))
                 key = read;
         }
     }
@@ -167,8 +147,7 @@ void TranslationManager::translateText(const QString &text, TextCompletion compl
         deliver(warning);
         return;
     }
-    const QString account
-        = engine == TranslationEngine::customAPI ? APIKeys::geminiApiKey : accountOf(engine);
+    const QString account = APIKeys::accountFor(engine).value_or(QString());
     if (const auto unsendable = APIKeyCharacters::unsendableKeyError(account, key)) {
         deliver(failureText(*unsendable));
         return;

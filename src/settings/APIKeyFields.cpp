@@ -24,25 +24,7 @@ APIKeyFields::APIKeyFields(QObject *parent)
 
 std::optional<QString> APIKeyFields::account(TranslationEngine engine)
 {
-    switch (engine) {
-    case TranslationEngine::apple:
-        return std::nullopt;
-    case TranslationEngine::free:
-        return APIKeys::googleApiKey;
-    case TranslationEngine::microsoft:
-        return APIKeys::microsoftApiKey;
-    case TranslationEngine::customAPI:
-        return APIKeys::geminiApiKey;
-    case TranslationEngine::deepl:
-        return APIKeys::deeplApiKey;
-    case TranslationEngine::openAI:
-        return APIKeys::openAIApiKey;
-    case TranslationEngine::anthropic:
-        return APIKeys::anthropicApiKey;
-    case TranslationEngine::compatible:
-        return APIKeys::compatibleApiKey;
-    }
-    return std::nullopt;
+    return APIKeys::accountFor(engine);
 }
 
 void APIKeyFields::setText(const QString &account, const QString &text)

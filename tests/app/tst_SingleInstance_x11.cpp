@@ -1,5 +1,6 @@
 #include "history/HistoryFileFormat.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ProcessOutput.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -15,17 +16,10 @@
 #include <memory>
 
 namespace {
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 bool isViewable(const QString &windowId)
 {
-    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId})
+    return processOutput(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId})
         .contains(QLatin1String("IsViewable"));
 }
 
@@ -97,9 +91,9 @@ QString panelWindowOf(const QProcess &program)
 {
     QString id;
     for (int i = 0; i < 100 && id.isEmpty(); ++i) {
-        id = run(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--pid"), QString::number(program.processId())})
+        id = processOutput(QStringLiteral("xdotool"),
+                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                            QStringLiteral("--pid"), QString::number(program.processId())})
                  .section(QLatin1Char('\n'), 0, 0)
                  .trimmed();
         if (id.isEmpty())
@@ -124,10 +118,10 @@ std::unique_ptr<QLabel> pageOfText(const QString &text)
 // Double-clicks the glass of the panel in the middle of the screen, as a user does.
 void doubleClickThePanel()
 {
-    run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("600"),
-         QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    processOutput(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("600"),
+                   QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                   QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
 }
 } // namespace
 
@@ -141,10 +135,10 @@ private slots:
     void cleanupTestCase()
     {
         // The key the copies moved into the session's keyring.
-        run(QStringLiteral("secret-tool"),
-            {QStringLiteral("clear"), QStringLiteral("xdg:schema"),
-             QStringLiteral("com.qorvel.lumivane.apiKeys"), QStringLiteral("account"),
-             QStringLiteral("compatibleApiKey")});
+        processOutput(QStringLiteral("secret-tool"),
+                      {QStringLiteral("clear"), QStringLiteral("xdg:schema"),
+                       QStringLiteral("com.qorvel.lumivane.apiKeys"), QStringLiteral("account"),
+                       QStringLiteral("compatibleApiKey")});
     }
 
     void aSecondLaunchShowsTheRunningCopysPanel_data()
@@ -188,11 +182,11 @@ private slots:
 
         if (panelBefore == QLatin1String("hidden")) {
             // Its close button, the first dot at the top left.
-            run(QStringLiteral("xdotool"),
-                {QStringLiteral("mousemove"), QStringLiteral("732"), QStringLiteral("412"),
-                 QStringLiteral("click"), QStringLiteral("1")});
+            processOutput(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QStringLiteral("732"),
+                           QStringLiteral("412"), QStringLiteral("click"), QStringLiteral("1")});
         } else if (panelBefore == QLatin1String("minimized")) {
-            run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), panel});
+            processOutput(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), panel});
         }
         if (panelBefore != QLatin1String("shown"))
             QTRY_VERIFY(!isViewable(panel));

@@ -9,6 +9,8 @@
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "support/DesktopSettings.h"
+#include "support/KeyboardInput.h"
+#include "support/ProcessOutput.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -25,19 +27,9 @@
 #include <memory>
 
 namespace {
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Real input through the X server's test extension, as a user's mouse and keyboard give it.
-void xdotool(const QStringList &arguments)
-{
-    run(QStringLiteral("xdotool"), arguments);
-}
+using KeyboardInput::xdotool;
 
 void movePointer(const QPoint &global)
 {
@@ -52,13 +44,13 @@ QString hexId(const QWidget *window)
 
 QString windowState(const QWidget *window)
 {
-    return run(QStringLiteral("xprop"),
-               {QStringLiteral("-id"), hexId(window), QStringLiteral("_NET_WM_STATE")});
+    return processOutput(QStringLiteral("xprop"),
+                         {QStringLiteral("-id"), hexId(window), QStringLiteral("_NET_WM_STATE")});
 }
 
 bool isViewable(const QWidget *window)
 {
-    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hexId(window)})
+    return processOutput(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hexId(window)})
         .contains(QLatin1String("IsViewable"));
 }
 
@@ -66,8 +58,8 @@ bool isViewable(const QWidget *window)
 bool isOnEveryDesktop(const QWidget *window)
 {
     const QString desktop
-        = run(QStringLiteral("xprop"),
-              {QStringLiteral("-id"), hexId(window), QStringLiteral("_NET_WM_DESKTOP")});
+        = processOutput(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), hexId(window), QStringLiteral("_NET_WM_DESKTOP")});
     return windowState(window).contains(QLatin1String("_NET_WM_STATE_STICKY"))
         || desktop.contains(QLatin1String("= 4294967295"));
 }
@@ -76,8 +68,8 @@ bool isOnEveryDesktop(const QWidget *window)
 QList<quint64> stackingOrder()
 {
     const QString line
-        = run(QStringLiteral("xprop"),
-              {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        = processOutput(QStringLiteral("xprop"),
+                        {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     QList<quint64> ids;
     const qsizetype hash = line.indexOf(QLatin1Char('#'));
     for (const QString &part : line.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -1,28 +1,19 @@
 #include "support/KeyboardInput.h"
 
-#include <QProcess>
+#include "support/ProcessOutput.h"
+
 #include <QRegularExpression>
 
 namespace KeyboardInput {
 
-namespace {
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-} // namespace
-
 void xdotool(const QStringList &arguments)
 {
-    run(QStringLiteral("xdotool"), arguments);
+    processOutput(QStringLiteral("xdotool"), arguments);
 }
 
 bool isLockOn(const QString &indicator)
 {
-    const QString state = run(QStringLiteral("xset"), {QStringLiteral("q")});
+    const QString state = processOutput(QStringLiteral("xset"), {QStringLiteral("q")});
     const QRegularExpression pattern(QRegularExpression::escape(indicator)
                                      + QStringLiteral(":\\s+(on|off)"));
     return pattern.match(state).captured(1) == QLatin1String("on");
