@@ -142,8 +142,7 @@ private slots:
         QTest::keyClick(f.recorder, Qt::Key_Space);
         QVERIFY(f.recorder->isRecording());
         QTest::keyClick(f.recorder, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(UserDefaults::standard().string(SettingsKeys::hotkeyString),
-                 QStringLiteral("⌃␣"));
+        QCOMPARE(UserDefaults::standard().string(SettingsKeys::hotkeyString), QStringLiteral("⌃␣"));
     }
 
     void combinationsNeverReachTheWindowsShortcuts()
