@@ -2,7 +2,6 @@
 #include "engines/AppleTranslationBridge.h"
 #include "localization/LocalizationManager.h"
 #include "panel/GlassView.h"
-#include "panel/TranslationOverlayView.h"
 #include "recognition/TextRecognizer.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
@@ -24,15 +23,7 @@ private:
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<TextWindow> m_beneath;
 
-    QStringList overlayTexts() const
-    {
-        QStringList texts;
-        for (const QPointer<QWidget> &view : m_delegate->glassView()->overlayViews()) {
-            if (auto *overlay = qobject_cast<TranslationOverlayView *>(view.data()))
-                texts.append(overlay->text());
-        }
-        return texts;
-    }
+    QStringList overlayTexts() const { return ::overlayTexts(m_delegate->glassView()); }
 
     void captureOver(const QStringList &lines, const QString &target)
     {

@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
 #include "engines/RemoteConsent.h"
 #include "history/HistoryManager.h"
-#include "panel/TranslationOverlayView.h"
 #include "recognition/TextRecognizer.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
+#include "support/PanelText.h"
 #include "support/RemoteServiceFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/TextWindow.h"
@@ -49,15 +49,7 @@ private:
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<TextWindow> m_beneath;
 
-    QStringList overlayTexts() const
-    {
-        QStringList texts;
-        for (const QPointer<QWidget> &view : m_delegate->glassView()->overlayViews()) {
-            if (auto *overlay = qobject_cast<TranslationOverlayView *>(view.data()))
-                texts.append(overlay->text());
-        }
-        return texts;
-    }
+    QStringList overlayTexts() const { return ::overlayTexts(m_delegate->glassView()); }
 
 private slots:
     void initTestCase()

@@ -1,6 +1,7 @@
 #include "history/HistoryFileFormat.h"
 #include "history/HistoryManager.h"
 #include "support/FileMode.h"
+#include "support/NonRegularFile.h"
 #include "support/StdoutCapture.h"
 #include "support/TestEnvironment.h"
 
@@ -506,15 +507,7 @@ private slots:
 
     // What sits at the history's place may be no file at all. Reading a device could run
     // forever; writing through a link would replace what it points at. Each is left alone.
-    void notARegularFileIsLeftAlone_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("adds"); // a device is only read: a faulty write would replace it
-        QTest::newRow("link to an endless device") << "device" << false;
-        QTest::newRow("FIFO") << "fifo" << true;
-        QTest::newRow("folder") << "folder" << true;
-        QTest::newRow("dangling link") << "dangling" << true;
-    }
+    void notARegularFileIsLeftAlone_data() { NonRegularFile::addRows("adds"); }
     void notARegularFileIsLeftAlone()
     {
         QFETCH(QString, kind);
@@ -523,14 +516,7 @@ private slots:
         const QString path = folder.path();
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         const QString missingTarget = folder.dir.path() + "/nowhere/history.json";
-        if (kind == "device")
-            QVERIFY(QFile::link("/dev/zero", path));
-        else if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == "folder")
-            QVERIFY(QDir().mkpath(path));
-        else
-            QVERIFY(QFile::link(missingTarget, path));
+        QVERIFY(NonRegularFile::place(kind, path, missingTarget));
         const QFileInfo before(path);
 
         StdoutCapture output;
@@ -544,11 +530,7 @@ private slots:
             settle(store);
             QCOMPARE(pairsOf(store.history()), (Pairs {{"kept", "in memory"}}));
         }
-        const QFileInfo after(path);
-        QCOMPARE(after.isSymLink(), before.isSymLink());
-        QCOMPARE(after.isDir(), before.isDir());
-        QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
-        QVERIFY(!QFileInfo::exists(missingTarget));
+        QVERIFY(NonRegularFile::isLeftAlone(before, path, missingTarget));
         // Nothing written beside it either.
         QCOMPARE(QDir(QFileInfo(path).absolutePath())
                      .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),

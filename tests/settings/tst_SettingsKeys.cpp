@@ -1,6 +1,7 @@
 #include "settings/JsonSettingsFormat.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
+#include "support/NonRegularFile.h"
 #include "support/StdoutCapture.h"
 
 #include <QDir>
@@ -262,15 +263,7 @@ private slots:
 
     // Whatever sits at the settings file's place that is not a plain file stays as it is: the
     // store starts empty, keeps its changes in memory and says so once.
-    void notARegularFileIsLeftAlone_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("writes"); // a device is only read: a faulty write would replace it
-        QTest::newRow("link to an endless device") << "device" << false;
-        QTest::newRow("FIFO") << "fifo" << true;
-        QTest::newRow("folder") << "folder" << true;
-        QTest::newRow("dangling link") << "dangling" << true;
-    }
+    void notARegularFileIsLeftAlone_data() { NonRegularFile::addRows("writes"); }
     void notARegularFileIsLeftAlone()
     {
         QFETCH(QString, kind);
@@ -278,14 +271,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("com.qorvel.lumivane.json");
         const QString missingTarget = dir.filePath("nowhere/settings.json");
-        if (kind == "device")
-            QVERIFY(QFile::link("/dev/zero", path));
-        else if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == "folder")
-            QVERIFY(QDir().mkpath(path));
-        else
-            QVERIFY(QFile::link(missingTarget, path));
+        QVERIFY(NonRegularFile::place(kind, path, missingTarget));
         const QFileInfo before(path);
 
         StdoutCapture output;
@@ -300,11 +286,7 @@ private slots:
         }
         QVERIFY2(output.text().contains(path + " is not a regular file"),
                  qPrintable(output.text()));
-        const QFileInfo after(path);
-        QCOMPARE(after.isSymLink(), before.isSymLink());
-        QCOMPARE(after.isDir(), before.isDir());
-        QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
-        QVERIFY(!QFileInfo::exists(missingTarget));
+        QVERIFY(NonRegularFile::isLeftAlone(before, path, missingTarget));
         if (kind == "fifo")
             QVERIFY(isFifo(path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
