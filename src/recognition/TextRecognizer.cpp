@@ -107,26 +107,31 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             boxes.append(box);
     }
 
-    const auto lineImages = [&rgb](const QList<QRect> &lineBoxes) {
-        return QtConcurrent::blockingMapped(
-            lineBoxes, [&rgb](const QRect &box) { return lineImage(rgb, box, 1); });
-    };
-    const auto candidates = [](const QList<QImage> &lines) {
-        QList<QList<RecognitionLanguage>> all;
-        for (const QImage &line : lines)
-            all.append(ScriptClassifier::candidatesFor(line));
-        return all;
-    };
-    QList<QImage> images = lineImages(boxes);
-    QList<QList<RecognitionLanguage>> languages = candidates(images);
+    QList<QImage> images = QtConcurrent::blockingMapped(
+        boxes, [&rgb](const QRect &box) { return lineImage(rgb, box, 1); });
+    QList<QList<RecognitionLanguage>> languages;
     QList<bool> latin;
-    for (const QList<RecognitionLanguage> &lineLanguages : languages)
-        latin.append(lineLanguages.contains(RecognitionLanguage::english));
+    for (const QImage &line : images) {
+        languages.append(ScriptClassifier::candidatesFor(line));
+        latin.append(languages.last().contains(RecognitionLanguage::english));
+    }
+    // Only a joined line is cut out and classified again.
     if (const QList<QRect> joined = LatinRunJoiner::join(boxes, latin);
         joined.size() != boxes.size()) {
+        QList<QImage> joinedImages;
+        QList<QList<RecognitionLanguage>> joinedLanguages;
+        for (const QRect &box : joined) {
+            if (const qsizetype kept = boxes.indexOf(box); kept >= 0) {
+                joinedImages.append(images[kept]);
+                joinedLanguages.append(languages[kept]);
+            } else {
+                joinedImages.append(lineImage(rgb, box, 1));
+                joinedLanguages.append(ScriptClassifier::candidatesFor(joinedImages.last()));
+            }
+        }
         boxes = joined;
-        images = lineImages(boxes);
-        languages = candidates(images);
+        images = joinedImages;
+        languages = joinedLanguages;
     }
     // Every line with every model its shapes suggest, all at once; the widest lines first, so
     // that no long line starts last and holds everyone up.
