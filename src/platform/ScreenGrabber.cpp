@@ -61,11 +61,15 @@ xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window)
 // The window manager maps and unmaps its frame in its own time; the grab waits for it, up to
 // a limit, so the frame never shows in the image and the panel is back before the next one.
 constexpr int windowManagerWaitMs = 200;
-void waitUntilViewable(xcb_connection_t *c, xcb_window_t window, bool viewable)
+// How long a capture waits for its own panel, shown but not mapped yet, before it fails.
+constexpr int remapWaitMs = 1000;
+
+void waitUntilViewable(xcb_connection_t *c, xcb_window_t window, bool viewable,
+                       int limitMs = windowManagerWaitMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (isViewable(c, window) != viewable && clock.elapsed() < windowManagerWaitMs)
+    while (isViewable(c, window) != viewable && clock.elapsed() < limitMs)
         QThread::usleep(250);
 }
 
@@ -114,12 +118,19 @@ namespace ScreenGrabber {
 std::optional<QRectF> windowOnScreen(quint32 windowId)
 {
     xcb_connection_t *c = X11Connection::connection();
-    if (!c || windowId == 0 || !isViewable(c, windowId))
+    if (!c || windowId == 0)
         return std::nullopt;
     const QWindowList windows = QGuiApplication::topLevelWindows();
     for (const QWindow *window : windows) {
-        if (window->handle() && static_cast<quint32>(window->winId()) == windowId)
-            return toDisplaySpace(window->geometry());
+        if (!window->handle() || static_cast<quint32>(window->winId()) != windowId)
+            continue;
+        // Shown again by the previous grab a moment ago, the panel may still wait for a busy
+        // window manager to map it.
+        if (window->isVisible())
+            waitUntilViewable(c, windowId, true, remapWaitMs);
+        if (!isViewable(c, windowId))
+            return std::nullopt;
+        return toDisplaySpace(window->geometry());
     }
     return std::nullopt;
 }
