@@ -38,7 +38,7 @@ bool isLatinLetter(uint c)
 
 struct Letters
 {
-    int kana = 0, han = 0, hangul = 0, latin = 0;
+    int kana = 0, hiragana = 0, han = 0, hangul = 0, latin = 0;
 };
 
 Letters lettersOf(const QString &text)
@@ -46,6 +46,7 @@ Letters lettersOf(const QString &text)
     Letters letters;
     for (uint c : text.toUcs4()) {
         letters.kana += isKana(c);
+        letters.hiragana += c >= 0x3041 && c <= 0x309F;
         letters.han += isHan(c);
         letters.hangul += isHangul(c);
         letters.latin += isLatinLetter(c);
@@ -73,6 +74,10 @@ bool fitsItsModel(const Reading &reading)
 
 // A reading this sure of its own script is not beaten by another model's reading of the line.
 constexpr int kSettlingConfidence = 90;
+
+// Japanese writes kanji alone in short labels (設定, 個人情報); a longer line of Han without a
+// single kana is Chinese, even on a Japanese screen.
+constexpr int kLeastHanOfAChineseSentence = 10;
 
 // On a Japanese screen the Japanese reading of a kanji line counts when it is about as sure as
 // the Chinese one: kanji read right score within a few points in both models.
@@ -194,8 +199,9 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
     // Lower-case Latin letters stand on the baseline with their tops well below the line's
     // top; CJK characters fill square cells of the line's full height. Kana are tall but drawn
     // with few strokes: a column crosses ink about once or twice, where it crosses an ideograph
-    // three or four times.
-    double total = 0, middleBand = 0, square = 0, tall = 0, simple = 0;
+    // three or four times. Kana with more strokes (を, ま) are still narrower and lighter than
+    // the ideographs beside them, which fill their cells.
+    double total = 0, middleBand = 0, square = 0, tall = 0, simple = 0, kanaLike = 0, slim = 0;
     for (const Segment &s : segments) {
         const double relTop = (s.top - top) / height, relBottom = (s.bottom - top) / height;
         const double h = (s.bottom - s.top + 1) / height, w = s.width / height;
@@ -210,18 +216,28 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
             square += s.width;
         if (h < 0.6 || w < 0.3)
             continue;
+        // Capitals and digits: tall, but about half as wide as a CJK cell. They are left out of
+        // the kana count, which their few strokes would swell.
+        if (w < 0.5) {
+            slim += 1;
+            continue;
+        }
         tall += 1;
         const Stroke stroke = strokeOf(line, s, height);
-        if (stroke.crossings < 2.0 && stroke.density < 0.3)
-            simple += 1;
+        const bool few = stroke.crossings < 2.0 && stroke.density < 0.3;
+        simple += few;
+        kanaLike += few || (w <= 0.75 && h >= 0.8 && stroke.density <= 0.33);
     }
     const double middleShare = middleBand / total, squareShare = square / total;
     if (squareShare < 0.15 && middleShare >= 0.25)
         return {L::english};
     if (squareShare < 0.2)
         return unsure;
-    if (tall > 0 && simple / tall >= 0.3 && middleShare < 0.1)
+    if (tall > 0 && (simple / tall >= 0.3 || kanaLike / tall >= 0.4) && middleShare < 0.1)
         return {L::japanese};
+    // Ideographs alone are most likely Chinese; with Latin words or digits among them, either.
+    if (middleBand == 0 && slim <= 1)
+        return {L::traditionalChinese, L::japanese};
     return {L::japanese, L::traditionalChinese};
 }
 
@@ -252,15 +268,22 @@ RecognitionLanguage fallbackFor(const QList<Reading> &readings)
 
 bool settlesItsLine(const Reading &reading)
 {
+    const Letters letters = lettersOf(reading.text);
+    // Hiragana are nothing like ideographs, so a Chinese line never reads as many of them; a
+    // fair share of them decides a line the Japanese model read well enough to keep.
+    if (reading.language == RecognitionLanguage::japanese && reading.confidence >= kLeastConfidence
+        && letters.hiragana >= 2 && letters.hiragana * 4 >= letters.kana + letters.han
+        && letters.hangul == 0)
+        return true;
     if (reading.confidence < kSettlingConfidence)
         return false;
-    const Letters letters = lettersOf(reading.text);
     switch (reading.language) {
     case RecognitionLanguage::english:
         return letters.latin > 0 && letters.kana + letters.han + letters.hangul == 0;
     case RecognitionLanguage::japanese:
         return letters.kana > 0 && letters.hangul == 0;
     case RecognitionLanguage::traditionalChinese:
+        return letters.han >= kLeastHanOfAChineseSentence && letters.kana + letters.hangul == 0;
     case RecognitionLanguage::all:
         break;
     }

@@ -24,10 +24,11 @@ Script scriptOf(const QString &text);
 // mixed lines, to the three-language engine.
 RecognitionLanguage languageFor(Script script);
 
-// The models worth trying on a line (dark ink on white), from its shapes: English for Latin;
-// Japanese where many characters are kana; Japanese and Traditional Chinese for other CJK
-// lines, Latin words among them included (both models know Latin letters); all three single
-// models when the shapes do not say.
+// The models worth trying on a line (dark ink on white), from its shapes, the likeliest first:
+// English for Latin; Japanese where many characters are kana; Traditional Chinese, then
+// Japanese for ideographs alone; Japanese and Traditional Chinese for CJK lines with Latin
+// words or digits among them (both models know Latin letters); all three single models when
+// the shapes do not say.
 QList<RecognitionLanguage> candidatesFor(const QImage &darkOnLightLine);
 
 struct Reading
@@ -49,8 +50,8 @@ RecognitionLanguage fallbackFor(const QList<Reading> &readings);
 
 // Whether a reading already decides its line, so the line's other readings that have not
 // started yet can be left out: a sure English reading of Latin text, a sure Japanese reading
-// with kana. (A sure Chinese reading does not: on a Japanese screen the line's Japanese reading
-// is still wanted.)
+// with kana, a sure Chinese reading of a sentence-long line of Han. (A short Chinese reading
+// does not: on a Japanese screen the line's Japanese reading is still wanted.)
 bool settlesItsLine(const Reading &reading);
 
 // Whether a screen reads as Japanese: at least a third of its CJK lines, as chosen, hold kana.

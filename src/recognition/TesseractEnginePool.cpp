@@ -79,6 +79,11 @@ int TesseractEnginePool::engineCount() const
     return size.perLanguage * 3 + size.all;
 }
 
+int TesseractEnginePool::countOf(RecognitionLanguage language) const
+{
+    return language == RecognitionLanguage::all ? size.all : size.perLanguage;
+}
+
 void TesseractEnginePool::load()
 {
     QMutexLocker lock(&shelves->mutex);
@@ -90,8 +95,7 @@ void TesseractEnginePool::load()
     std::vector<RecognitionLanguage> order;
     for (int round = 0; round < std::max(size.perLanguage, size.all); ++round) {
         for (RecognitionLanguage language : kRecognitionLanguages) {
-            const int wanted = language == RecognitionLanguage::all ? size.all : size.perLanguage;
-            if (round < wanted)
+            if (round < countOf(language))
                 order.push_back(language);
         }
     }

@@ -60,8 +60,9 @@ public:
     // outlive every engine, so this runs before the program's static objects are destroyed.
     void unload();
     static constexpr int unloadWaitMs = 700;
-    // The most lines that can be read at the same time.
+    // The most lines that can be read at the same time, in all and with one language's engines.
     int engineCount() const;
+    int countOf(RecognitionLanguage language) const;
 
 private:
     void giveBack(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);

@@ -1,10 +1,10 @@
 #include "recognition/TextRecognizer.h"
 
-#include "platform/OpenMpThreads.h"
 #include "platform/TesseractEngine.h"
+
 #include "recognition/LatinRunJoiner.h"
 #include "recognition/LinePolarity.h"
-#include "recognition/RecognizedTextCleaner.h"
+#include "recognition/ReadingQueue.h"
 #include "recognition/ScriptClassifier.h"
 #include "recognition/TesseractEnginePool.h"
 #include "recognition/TextLineFinder.h"
@@ -27,9 +27,14 @@ using ScriptClassifier::Reading;
 // Tesseract reads small screen text better when its lines are this tall or taller.
 constexpr int kReadableLineHeight = 24;
 
+// A line about this many characters wide can hold a sentence, which one sure reading decides.
+constexpr int kSentenceCells = 8;
+
 struct Recognition
 {
     TesseractEnginePool engines {TesseractEnginePool::sizeFor(QThread::idealThreadCount())};
+    // Before the readers, so that their threads are done before the queue goes.
+    ReadingQueue queue {engines, readers};
     QThreadPool readers;
 
     Recognition() { readers.setMaxThreadCount(engines.engineCount()); }
@@ -47,27 +52,6 @@ QImage lineImage(const QImage &rgb, const QRect &box, int margins)
 {
     const double scale = box.height() < kReadableLineHeight ? 2.0 : 1.0;
     return LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale);
-}
-
-// settled, when given, is the line's flag that one of its readings decided it: a reading that
-// has not started by then is left out (it comes back empty, with confidence -1).
-QFuture<Reading> read(const QImage &line, RecognitionLanguage language,
-                      std::atomic<bool> *settled = nullptr)
-{
-    return QtConcurrent::run(&recognition().readers, [line, language, settled] {
-        OpenMpThreads::keepToCallingThread();
-        Reading reading {language, {}, -1};
-        if (settled && *settled)
-            return reading;
-        if (TesseractEnginePool::Lease engine = recognition().engines.acquire(language)) {
-            const TesseractEngine::Reading raw = engine->readLine(line);
-            reading.text = RecognizedTextCleaner::clean(raw.text);
-            reading.confidence = raw.confidence;
-        }
-        if (settled && ScriptClassifier::settlesItsLine(reading))
-            *settled = true;
-        return reading;
-    });
 }
 
 Reading mostConfident(const QList<Reading> &readings)
@@ -134,26 +118,45 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
         languages = joinedLanguages;
     }
     // Every line with every model its shapes suggest, all at once; the widest lines first, so
-    // that no long line starts last and holds everyone up.
+    // that no long line starts last and holds everyone up. A line one reading has decided
+    // leaves its other readings out. Where the shapes point to one model, the line is read with
+    // it first, and with the other CJK model only when that reading did not decide it: a line
+    // of kana, and a line of ideographs long enough for a sure Chinese reading to decide it.
+    // The Japanese reading of a shorter line of ideographs comes after every first reading, when
+    // a busy screen's engines come free.
     struct Task
     {
         qsizetype line;
-        RecognitionLanguage language;
+        QList<RecognitionLanguage> inTurn;
+        bool second;
     };
     QList<Task> tasks;
+    using L = RecognitionLanguage;
     for (qsizetype i = 0; i < images.size(); ++i) {
-        for (RecognitionLanguage language : languages[i])
-            tasks.append({i, language});
+        const QList<L> &candidates = languages[i];
+        const bool sentence = boxes[i].width() >= kSentenceCells * boxes[i].height();
+        if (candidates == QList<L> {L::japanese}) {
+            tasks.append({i, {L::japanese, L::traditionalChinese}, false});
+            continue;
+        }
+        const bool chinese = candidates.first() == L::traditionalChinese;
+        if (chinese && sentence) {
+            tasks.append({i, candidates, false});
+            continue;
+        }
+        for (L language : candidates)
+            tasks.append({i, {language}, chinese && language == L::japanese});
     }
     std::stable_sort(tasks.begin(), tasks.end(), [&images](const Task &a, const Task &b) {
+        if (a.second != b.second)
+            return b.second;
         return images[a.line].width() > images[b.line].width();
-    }); // On a busy screen the lines queue for the engines; a line one reading has decided
-    // leaves its other readings out.
+    });
     std::vector<std::atomic<bool>> settled(size_t(boxes.size()));
     QList<QList<QFuture<Reading>>> pending(boxes.size());
     for (const Task &task : tasks)
-        pending[task.line].append(
-            read(images[task.line], task.language, &settled[size_t(task.line)]));
+        pending[task.line].append(recognition().queue.readInTurn(images[task.line], task.inTurn,
+                                                                 &settled[size_t(task.line)]));
     QList<QList<Reading>> readings(boxes.size());
     QList<QFuture<Reading>> retries(boxes.size());
     for (qsizetype i = 0; i < boxes.size(); ++i) {
@@ -163,8 +166,8 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             continue;
         const bool readNothing = std::all_of(readings[i].begin(), readings[i].end(),
                                              [](const Reading &r) { return r.text.isEmpty(); });
-        retries[i] = read(readNothing ? lineImage(rgb, boxes[i], 2) : images[i],
-                          ScriptClassifier::fallbackFor(readings[i]));
+        retries[i] = recognition().queue.read(readNothing ? lineImage(rgb, boxes[i], 2) : images[i],
+                                              ScriptClassifier::fallbackFor(readings[i]));
     }
 
     QList<Reading> chosen(boxes.size());

@@ -119,7 +119,22 @@ private slots:
             << Reading {L::japanese, "履歴を表示します", 94} << true;
         QTest::newRow("sure Japanese of kanji alone")
             << Reading {L::japanese, "表示設定", 95} << false;
-        QTest::newRow("sure Chinese") << Reading {L::traditionalChinese, "翻譯引擎", 96} << false;
+        QTest::newRow("Japanese rich in hiragana, less sure")
+            << Reading {L::japanese, "今日の天気は晴れのち曇りです", 77} << true;
+        QTest::newRow("Japanese with a few hiragana, less sure")
+            << Reading {L::japanese, "最後更新時間の設定", 77} << false;
+        // A Chinese line the Japanese model misread: katakana and the long-vowel mark look like
+        // ideographs with few strokes.
+        QTest::newRow("Chinese misread with katakana")
+            << Reading {L::japanese, "上ー頁下ー頁ロ", 80} << false;
+        QTest::newRow("hiragana-rich Japanese not sure at all")
+            << Reading {L::japanese, "今日の天気は晴れのち曇りです", 60} << false;
+        QTest::newRow("short sure Chinese")
+            << Reading {L::traditionalChinese, "翻譯引擎", 96} << false;
+        QTest::newRow("sure Chinese sentence")
+            << Reading {L::traditionalChinese, "請選擇要使用的翻譯引擎", 93} << true;
+        QTest::newRow("Chinese sentence not sure enough")
+            << Reading {L::traditionalChinese, "自動複製翻譯結果到銜貼簿", 72} << false;
         QTest::newRow("an empty reading") << Reading {L::english, "", -1} << false;
     }
     void settlingReadings()
@@ -207,10 +222,18 @@ private slots:
             << "DejaVu Sans Mono" << 14 << QList<L> {L::english};
         QTest::newRow("kana-rich Japanese")
             << "翻訳エンジンを選択してください" << jp << 16 << QList<L> {L::japanese};
+        // Kana with more strokes, narrower than the ideographs beside them.
+        QTest::newRow("Japanese with を and ま")
+            << "文字を認識して翻訳を表示します" << jp << 13 << QList<L> {L::japanese};
         QTest::newRow("Han") << "翻譯引擎與目標語言" << tc << 16
-                             << QList<L> {L::japanese, L::traditionalChinese};
+                             << QList<L> {L::traditionalChinese, L::japanese};
+        QTest::newRow("Han with simple characters")
+            << "最後更新時間為下午三點二十分" << tc << 13
+            << QList<L> {L::traditionalChinese, L::japanese};
         QTest::newRow("Han with a Latin word")
             << "使用 Google 翻譯引擎" << tc << 16 << QList<L> {L::japanese, L::traditionalChinese};
+        QTest::newRow("Han with digits")
+            << "版本 1.2.0 更新說明" << tc << 16 << QList<L> {L::japanese, L::traditionalChinese};
     }
     void candidatesFromShapes()
     {
