@@ -196,7 +196,8 @@ QStringList BrowserPage::chromiumArguments(const QString &pagePath, const QStrin
         QStringLiteral("--window-position=%1,%2").arg(topLeft.x()).arg(topLeft.y()),
         QStringLiteral("--window-size=%1,%2").arg(width).arg(m_capture.height() + 400),
         QStringLiteral("--app=") + url.toString(QUrl::FullyEncoded)};
-    // Chromium refuses to start its sandbox as root, as the benchmarks run on CI machines.
+    // Chromium will not start as root with its sandbox on (it exits at once), and the benchmarks
+    // run as root on the build machines; a user's own run keeps the sandbox.
     if (geteuid() == 0)
         arguments.prepend(QStringLiteral("--no-sandbox"));
     return arguments;
