@@ -1,21 +1,28 @@
 // The panel over real windows, without and with a compositor (xcompmgr): xterm showing
-// Traditional Chinese, Japanese and English text from files that Debian's gnupg package ships,
-// and a GTK dialog (yad) with a two-column list and buttons side by side. Per
-// scene: how many of 20 captures found no text, trigger to request p50/p90, the panel's time off
-// the screen, and the character error (order-insensitive) of this program and of the tesseract
-// command-line tool on the same region. Needs `scripts/install-deps --bench`; run inside
-// scripts/with-test-session. The first capture's screenshot is saved in the artifacts folder.
+// Traditional Chinese, Japanese and English text from files that Debian's gnupg package ships, a
+// GTK dialog (yad) with a two-column list and buttons side by side, and a Chromium page made of
+// the same files (paragraphs, two columns, a dark table, coloured buttons). Per scene: how many
+// of 20 captures found no text, trigger to request p50/p90, the panel's time off the screen, and
+// the character error (order-insensitive) of this program and of the tesseract command-line tool
+// on the same region. Needs `scripts/install-deps --bench`; run inside scripts/with-test-session;
+// --show prints the truth and both readings, --only=NAME runs the scenes whose name holds NAME.
+// The first capture's screenshot and the region the command-line tool read are saved in the
+// artifacts folder.
 #include "app/AppDelegate.h"
 #include "engines/RemoteConsent.h"
 #include "panel/TransparentWindow.h"
+#include "panel/WindowControlButton.h"
 #include "platform/ScreenGrabber.h"
 #include "recognition/TextRecognizer.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
+#include "support/BrowserPage.h"
+#include "support/GnupgHelp.h"
 #include "support/RemoteServiceFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -28,6 +35,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 namespace {
@@ -39,32 +47,6 @@ double percentile(QList<double> values, double p)
         return 0;
     std::sort(values.begin(), values.end());
     return values.at(qsizetype(p * double(values.size() - 1)));
-}
-
-// The first lines of a help file, cut to what one terminal row of the panel shows.
-QStringList helpLines(const QString &path, int count, int width)
-{
-    QFile file(path);
-    QStringList lines;
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))
-            || line.startsWith(QLatin1Char('.')))
-            continue;
-        QString cut;
-        int columns = 0;
-        for (const QChar c : line) {
-            columns += c.unicode() >= 0x1100 ? 2 : 1;
-            if (columns > width)
-                break;
-            cut += c;
-        }
-        lines.append(cut.trimmed());
-        if (lines.size() == count)
-            break;
-    }
-    return lines;
 }
 
 // Characters compared as a multiset, full-width forms as their ASCII look-alikes, spaces left
@@ -89,9 +71,9 @@ double characterError(const QStringList &truth, const QString &read)
     return length ? 100.0 * errors / length : 0;
 }
 
-QString cliRead(const QImage &image, const QString &folder)
+// Saves the region's image at path, for a person to look at too, and reads it.
+QString cliRead(const QImage &image, const QString &path)
 {
-    const QString path = folder + QStringLiteral("/region.png");
     image.save(path);
     QProcess tesseract;
     tesseract.start(
@@ -109,6 +91,40 @@ LoopbackHttpServer::Response echo(const LoopbackHttpServer::Request &request)
     const QJsonArray segments {QJsonArray {q, QStringLiteral("src")}};
     return LoopbackHttpServer::Response::json(
         QJsonDocument(QJsonArray {segments, QJsonValue(), QStringLiteral("en")}));
+}
+
+// Waits for the page's report on Chromium's console, then until the capture area on the screen
+// stops changing, and gives the page's text inside the area.
+QStringList pageShown(QProcess &chromium, const QRect &area, bool showing)
+{
+    QByteArray console;
+    std::optional<BrowserPage::Report> report;
+    QElapsedTimer clock;
+    clock.start();
+    while (!report && clock.elapsed() < 30000) {
+        QTest::qWait(50);
+        console += chromium.readAllStandardError();
+        report = BrowserPage::report(console);
+    }
+    if (!report)
+        return {};
+    if (report->cut)
+        std::fprintf(stderr, "the capture's edges cut %d characters of the page\n", report->cut);
+    if (showing)
+        std::printf("page at %d,%d, capture at %d,%d\n", report->viewport.x(), report->viewport.y(),
+                    area.x(), area.y());
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QImage last;
+    for (int still = 0; still < 2 && clock.elapsed() < 30000;) {
+        QTest::qWait(100);
+        const QImage now
+            = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        still = now == last && now.pixel(0, 0) != now.pixel(area.width() / 2, area.height() / 2)
+            ? still + 1
+            : 0;
+        last = now;
+    }
+    return report->lines;
 }
 
 class OffScreenClock : public QObject
@@ -136,9 +152,11 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     TestEnvironment::isolate();
     TextRecognizer::shared().warmUp();
-    const QStringList truth = helpLines(QStringLiteral("/usr/share/gnupg/help.zh_TW.txt"), 4, 50)
-        + helpLines(QStringLiteral("/usr/share/gnupg/help.ja.txt"), 4, 50)
-        + helpLines(QStringLiteral("/usr/share/gnupg/help.txt"), 3, 50);
+    const bool showing = application.arguments().contains(QStringLiteral("--show"));
+    // --only=TEXT runs the scenes whose name holds TEXT.
+    const QString only = application.arguments().filter(QStringLiteral("--only=")).value(0).mid(7);
+    const QStringList truth = GnupgHelp::lines(QStringLiteral("zh_TW"), 4, 50)
+        + GnupgHelp::lines(QStringLiteral("ja"), 4, 50) + GnupgHelp::lines(QString(), 3, 50);
     QTemporaryDir folder;
     QFile text(folder.filePath(QStringLiteral("text.txt")));
     if (truth.size() < 11 || !text.open(QIODevice::WriteOnly)) {
@@ -162,6 +180,22 @@ int main(int argc, char **argv)
     OffScreenClock offScreen;
     panel->installEventFilter(&offScreen);
     const QRect glass = panel->geometry();
+    const GrabDisplay display = ScreenGrabber::displays().first();
+    const QRectF region = ScreenGrabber::toDisplaySpace(glass).adjusted(2, 2, -2, -2);
+    // The page's text starts below the panel's window buttons and the margin that the capture
+    // masks around them.
+    int buttonsBottom = 0;
+    for (const auto kind : {WindowControlButton::Kind::close, WindowControlButton::Kind::minimize,
+                            WindowControlButton::Kind::zoom}) {
+        const QWidget *button = panel->standardWindowButton(kind);
+        buttonsBottom
+            = std::max(buttonsBottom, button->mapToGlobal(QPoint(0, button->height())).y());
+    }
+    const BrowserPage page(region.toRect(), buttonsBottom + 12);
+    const QString pagePath = folder.filePath(QStringLiteral("page.html"));
+    const QString profile = folder.filePath(QStringLiteral("chromium"));
+    if (!page.write(pagePath))
+        return 1;
 
     std::printf("%-26s %9s %22s %20s %8s %8s\n", "scene", "no text", "trigger to request",
                 "off screen", "error", "cli");
@@ -170,7 +204,15 @@ int main(int argc, char **argv)
         const char *name;
         QString program;
         QStringList arguments;
-        QStringList truth;
+        // Waits until the window has shown its text; the text inside the capture area, empty
+        // when the window never showed it.
+        std::function<QStringList(QProcess &)> shown;
+    };
+    const auto after = [](int ms, const QStringList &truth) {
+        return [ms, truth](QProcess &) {
+            QTest::qWait(ms);
+            return truth;
+        };
     };
     // A GTK dialog: a list of languages, an English and a Chinese name per row in two columns,
     // and buttons side by side.
@@ -187,7 +229,7 @@ int main(int argc, char **argv)
           QStringLiteral("54x13+%1+%2").arg(glass.x() + 6).arg(glass.y() + 8), QStringLiteral("-e"),
           QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("cat \"$0\"; sleep 600"),
           text.fileName()},
-         truth},
+         after(1500, truth)},
         {"GTK dialog", QStringLiteral("yad"),
          QStringList {
              QStringLiteral("--list"), QStringLiteral("--title=選擇語言"),
@@ -195,9 +237,14 @@ int main(int argc, char **argv)
              QStringLiteral("--button=否(N):1"), QStringLiteral("--button=是(Y):0"),
              QStringLiteral("--geometry=440x240+%1+%2").arg(glass.x() + 16).arg(glass.y() + 10)}
              + languages,
-         QStringList {QStringLiteral("選擇語言"), QStringLiteral("Name"), QStringLiteral("名稱"),
-                      QStringLiteral("否(N)"), QStringLiteral("是(Y)")}
-             + languages},
+         after(1500,
+               QStringList {QStringLiteral("選擇語言"), QStringLiteral("Name"),
+                            QStringLiteral("名稱"), QStringLiteral("否(N)"),
+                            QStringLiteral("是(Y)")}
+                   + languages)},
+        // A web page: paragraphs, two columns, a dark table and coloured buttons.
+        {"Chromium page", QStringLiteral("chromium"), page.chromiumArguments(pagePath, profile),
+         [&](QProcess &chromium) { return pageShown(chromium, region.toRect(), showing); }},
     };
 
     for (const bool composited : {false, true}) {
@@ -208,6 +255,8 @@ int main(int argc, char **argv)
                 return 1;
         }
         for (const Scene &scene : scenes) {
+            if (!QString::fromLatin1(scene.name).contains(only, Qt::CaseInsensitive))
+                continue;
             QProcess terminal;
             terminal.start(scene.program, scene.arguments);
             if (!terminal.waitForStarted(5000)) {
@@ -215,10 +264,20 @@ int main(int argc, char **argv)
                              qPrintable(scene.program));
                 return 1;
             }
-            QTest::qWait(1500);
+            const QStringList sceneTruth = scene.shown(terminal);
+            if (sceneTruth.isEmpty()) {
+                std::fprintf(stderr, "%s did not show its text\n", qPrintable(scene.program));
+                return 1;
+            }
             panel->raise();
             QTest::qWait(300);
 
+            const QString artifact = TestEnvironment::artifactsDir()
+                + QStringLiteral("/real-%1%2")
+                      .arg(QString::fromLatin1(scene.name)
+                               .toLower()
+                               .replace(QLatin1Char(' '), QLatin1Char('-')),
+                           composited ? QStringLiteral("-xcompmgr") : QString());
             int noText = 0;
             QList<double> toRequest, off;
             QString read;
@@ -244,33 +303,28 @@ int main(int argc, char **argv)
                                  .split(chunkSeparator);
                 read = texts.join(QLatin1Char('\n'));
                 if (run == 0) {
-                    const QString name
-                        = QStringLiteral("/real-%1%2.png")
-                              .arg(QString::fromLatin1(scene.name)
-                                       .toLower()
-                                       .replace(QLatin1Char(' '), QLatin1Char('-')),
-                                   composited ? QStringLiteral("-xcompmgr") : QString());
                     panel->screen()
                         ->grabWindow(0, glass.x() - 40, glass.y() - 40, glass.width() + 80,
                                      glass.height() + 80)
-                        .save(TestEnvironment::artifactsDir() + name);
+                        .save(artifact + QStringLiteral(".png"));
                 }
             }
-            const GrabDisplay display = ScreenGrabber::displays().first();
-            const QRectF region = ScreenGrabber::toDisplaySpace(glass).adjusted(2, 2, -2, -2);
             const QImage image
                 = ScreenGrabber::grab(display, region, region.size().toSize(), panel);
-            const QString cli = cliRead(image, folder.path());
+            const QString cli = cliRead(image, artifact + QStringLiteral("-region.png"));
             std::printf("%-26s %6d/20 %9.0f / %4.0f ms %8.0f / %4.0f ms %7.1f%% %7.1f%%\n",
                         qPrintable(QString::fromLatin1(scene.name)
                                    + (composited ? QStringLiteral(", xcompmgr") : QString())),
                         noText, percentile(toRequest, 0.5), percentile(toRequest, 0.9),
                         percentile(off, 0.5), percentile(off, 0.9),
-                        characterError(scene.truth, read), characterError(scene.truth, cli));
-            if (application.arguments().contains(QStringLiteral("--show")))
-                std::printf("read:\n%s\ncli:\n%s\n", qPrintable(read), qPrintable(cli));
+                        characterError(sceneTruth, read), characterError(sceneTruth, cli));
+            if (showing)
+                std::printf("truth:\n%s\nread:\n%s\ncli:\n%s\n",
+                            qPrintable(sceneTruth.join(QLatin1Char('\n'))), qPrintable(read),
+                            qPrintable(cli));
             terminal.terminate();
             terminal.waitForFinished(5000);
+            QDir(profile).removeRecursively();
         }
         if (composited) {
             compositor.terminate();
