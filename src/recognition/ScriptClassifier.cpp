@@ -216,12 +216,14 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
             square += s.width;
         if (h < 0.6 || w < 0.3)
             continue;
-        // Capitals and digits: tall, but about half as wide as a CJK cell. They are left out of
-        // the kana count, which their few strokes would swell.
+        // Capitals and digits: tall, but about half as wide as a CJK cell. Neither they nor
+        // shapes lower than a CJK cell count among the kana, which their few strokes would swell.
         if (w < 0.5) {
             slim += 1;
             continue;
         }
+        if (h < 0.75)
+            continue;
         tall += 1;
         const Stroke stroke = strokeOf(line, s, height);
         const bool few = stroke.crossings < 2.0 && stroke.density < 0.3;
@@ -233,16 +235,29 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
         return {L::english};
     if (squareShare < 0.2)
         return unsure;
-    if (tall > 0 && (simple / tall >= 0.3 || kanaLike / tall >= 0.4) && middleShare < 0.1)
+    // Latin words among the CJK cells are left aside: what the cells show decides, unless the
+    // Latin fills so much of the line that a few capitals would.
+    const bool cells = tall >= 2 && middleShare < 0.25;
+    if (cells && (simple / tall >= 0.3 || kanaLike / tall >= 0.4))
         return {L::japanese};
-    // Ideographs alone are most likely Chinese; with Latin words or digits among them, either.
-    if (middleBand == 0 && slim <= 1)
+    // Ideographs alone are most likely Chinese, and so are ideographs among Latin words or
+    // digits with hardly a kana-like shape; otherwise either.
+    if ((middleBand == 0 && slim <= 1) || (cells && kanaLike / tall <= 0.15))
         return {L::traditionalChinese, L::japanese};
     return {L::japanese, L::traditionalChinese};
 }
 
 std::optional<Reading> choose(const QList<Reading> &readings)
 {
+    // A reading that decides its line stands whatever else was read: whether the line's other
+    // readings were made at all depends on how busy the engines were.
+    std::optional<Reading> settling;
+    for (const Reading &reading : readings) {
+        if (settlesItsLine(reading) && (!settling || reading.confidence > settling->confidence))
+            settling = reading;
+    }
+    if (settling)
+        return settling;
     std::optional<Reading> best;
     for (const Reading &reading : readings) {
         if (fitsItsModel(reading) && (!best || reading.confidence > best->confidence))
@@ -279,7 +294,11 @@ bool settlesItsLine(const Reading &reading)
         return false;
     switch (reading.language) {
     case RecognitionLanguage::english:
-        return letters.latin > 0 && letters.kana + letters.han + letters.hangul == 0;
+        // Every model reads digits alike.
+        return letters.kana + letters.han + letters.hangul == 0
+            && (letters.latin > 0
+                || std::any_of(reading.text.begin(), reading.text.end(),
+                               [](QChar c) { return c.isDigit(); }));
     case RecognitionLanguage::japanese:
         return letters.kana > 0 && letters.hangul == 0;
     case RecognitionLanguage::traditionalChinese:
@@ -304,7 +323,7 @@ bool isJapaneseScreen(const QList<Reading> &chosen)
 Reading onScreen(const Reading &chosen, const QList<Reading> &readings, bool japaneseScreen)
 {
     if (!japaneseScreen || chosen.language == RecognitionLanguage::japanese
-        || scriptOf(chosen.text) != Script::han)
+        || scriptOf(chosen.text) != Script::han || settlesItsLine(chosen))
         return chosen;
     for (const Reading &reading : readings) {
         const Script script = scriptOf(reading.text);

@@ -38,8 +38,9 @@ struct Reading
     int confidence = 0;
 };
 
-// Of the readings of one line, the most confident one whose script fits its model (a Japanese
-// reading holds kana, a Chinese one Han and no kana, an English one no CJK at all). Nothing when
+// Of the readings of one line, the one that decides it (see settlesItsLine), or else the most
+// confident one whose script fits its model (a Japanese reading holds kana, a Chinese one Han
+// and no kana, an English one no CJK at all). Nothing when
 // the line should be read again by the three-language engine: no reading fits (Hangul never
 // does) or the best one's model was not sure of it.
 std::optional<Reading> choose(const QList<Reading> &readings);
@@ -49,16 +50,16 @@ std::optional<Reading> choose(const QList<Reading> &readings);
 RecognitionLanguage fallbackFor(const QList<Reading> &readings);
 
 // Whether a reading already decides its line, so the line's other readings that have not
-// started yet can be left out: a sure English reading of Latin text, a sure Japanese reading
-// with kana, a sure Chinese reading of a sentence-long line of Han. (A short Chinese reading
-// does not: on a Japanese screen the line's Japanese reading is still wanted.)
+// started yet can be left out: a sure English reading of Latin text or digits, a sure Japanese
+// reading with kana, a sure Chinese reading of a sentence-long line of Han. (A short Chinese
+// reading does not: on a Japanese screen the line's Japanese reading is still wanted.)
 bool settlesItsLine(const Reading &reading);
 
 // Whether a screen reads as Japanese: at least a third of its CJK lines, as chosen, hold kana.
 bool isJapaneseScreen(const QList<Reading> &chosen);
-// The reading a line keeps once the screen's language is known. On a Japanese screen a line of
-// kanji alone is Japanese too (説明, not the Chinese form 說明): its Japanese reading, when one
-// was made, reads CJK and is about as sure, takes the place of another model's.
+// The reading a line keeps once the screen's language is known. On a Japanese screen a short
+// line of kanji alone is Japanese too (説明, not the Chinese form 說明): its Japanese reading,
+// when one was made, reads CJK and is about as sure, takes the place of another model's.
 Reading onScreen(const Reading &chosen, const QList<Reading> &readings, bool japaneseScreen);
 
 } // namespace ScriptClassifier

@@ -123,7 +123,8 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     // it first, and with the other CJK model only when that reading did not decide it: a line
     // of kana, and a line of ideographs long enough for a sure Chinese reading to decide it.
     // The Japanese reading of a shorter line of ideographs comes after every first reading, when
-    // a busy screen's engines come free.
+    // a busy screen's engines come free; so do the CJK readings of a line whose shapes do not
+    // say.
     struct Task
     {
         qsizetype line;
@@ -144,8 +145,14 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             tasks.append({i, candidates, false});
             continue;
         }
+        // Where the shapes do not say, English reads first: a Latin word or a number it reads
+        // surely decides the line before the costlier CJK models come to it.
+        const bool unsure = candidates.size() > 2;
         for (L language : candidates)
-            tasks.append({i, {language}, chinese && language == L::japanese});
+            tasks.append(
+                {i,
+                 {language},
+                 (chinese && language == L::japanese) || (unsure && language != L::english)});
     }
     std::stable_sort(tasks.begin(), tasks.end(), [&images](const Task &a, const Task &b) {
         if (a.second != b.second)

@@ -92,6 +92,11 @@ private slots:
         QTest::newRow("fallback: English read Latin, the CJK models too")
             << QList<Reading> {{L::english, "Settinqs", 30}, {L::japanese, "Settings", 87}} << false
             << L::all;
+        // Whether the other reading was made depends on timing; the outcome must not.
+        QTest::newRow("a deciding reading beats a more confident one")
+            << QList<Reading> {{L::japanese, "今日の天気は晴れのち曇りです", 77},
+                               {L::traditionalChinese, "今日天氣晴", 80}}
+            << true << L::japanese;
         QTest::newRow("the three-language engine's reading stands")
             << QList<Reading> {{L::all, "x", 10}} << true << L::all;
     }
@@ -114,7 +119,8 @@ private slots:
             << Reading {L::english, "Settings and privacy", 95} << true;
         QTest::newRow("English not sure enough") << Reading {L::english, "Settinqs", 80} << false;
         QTest::newRow("English that read CJK") << Reading {L::english, "設定", 96} << false;
-        QTest::newRow("English of digits alone") << Reading {L::english, "12:30", 96} << false;
+        QTest::newRow("sure English of digits alone") << Reading {L::english, "12:30", 96} << true;
+        QTest::newRow("English of punctuation alone") << Reading {L::english, "-- :", 96} << false;
         QTest::newRow("sure Japanese with kana")
             << Reading {L::japanese, "履歴を表示します", 94} << true;
         QTest::newRow("sure Japanese of kanji alone")
@@ -187,6 +193,10 @@ private slots:
         QTest::newRow("the three-language engine's kanji reading")
             << QList<Reading> {{L::all, "縱書き", 80}, {L::japanese, "縦書き", 75}} << true
             << "縱書き";
+        QTest::newRow("a Chinese sentence stays Chinese")
+            << QList<Reading> {{L::traditionalChinese, "請選擇要使用的翻譯引擎", 92},
+                               {L::japanese, "請選択要使用的翻訳引擎", 85}}
+            << true << "請選擇要使用的翻譯引擎";
         QTest::newRow("a Chinese line the Japanese model misread")
             << QList<Reading> {{L::traditionalChinese, "翻譯引擎與目標語言", 86},
                                {L::japanese, "翻斉引区興目標語吉", 52}}
@@ -230,10 +240,17 @@ private slots:
         QTest::newRow("Han with simple characters")
             << "最後更新時間為下午三點二十分" << tc << 13
             << QList<L> {L::traditionalChinese, L::japanese};
-        QTest::newRow("Han with a Latin word")
+        // Latin fills a third of the line: either model first.
+        QTest::newRow("Han with a long Latin word")
             << "使用 Google 翻譯引擎" << tc << 16 << QList<L> {L::japanese, L::traditionalChinese};
+        QTest::newRow("Han with a Latin word") << "連接 Apple ID 帳號與同步設定" << tc << 16
+                                               << QList<L> {L::traditionalChinese, L::japanese};
         QTest::newRow("Han with digits")
-            << "版本 1.2.0 更新說明" << tc << 16 << QList<L> {L::japanese, L::traditionalChinese};
+            << "版本 1.2.0 更新說明" << tc << 16 << QList<L> {L::traditionalChinese, L::japanese};
+        QTest::newRow("kana with a Latin word")
+            << "Bluetooth をオンにする" << jp << 16 << QList<L> {L::japanese};
+        QTest::newRow("a few kana with a Latin word")
+            << "Safari で開く" << jp << 16 << QList<L> {L::japanese, L::traditionalChinese};
     }
     void candidatesFromShapes()
     {
