@@ -26,11 +26,12 @@ std::optional<QString> APIKeys::accountFor(TranslationEngine engine)
     return std::nullopt;
 }
 
-std::optional<QString> readAPIKey(const QString &account, const QString &legacyKey,
-                                  UserDefaults &defaults)
+namespace {
+// The key as the keychain gave it, or the settings copy still kept under legacyKey.
+std::optional<QString> keyFrom(const KeychainStore::ReadResult &stored, const QString &account,
+                               const QString &legacyKey, UserDefaults &defaults)
 {
     KeychainStore &keychain = KeychainStore::shared();
-    const KeychainStore::ReadResult stored = keychain.lookup(account);
     if (stored.status == KeychainStore::ReadStatus::found) {
         if (defaults.contains(legacyKey))
             defaults.remove(legacyKey);
@@ -47,4 +48,23 @@ std::optional<QString> readAPIKey(const QString &account, const QString &legacyK
     if (keychain.save(legacy, account))
         defaults.remove(legacyKey);
     return legacy;
+}
+} // namespace
+
+std::optional<QString> readAPIKey(const QString &account, const QString &legacyKey,
+                                  UserDefaults &defaults)
+{
+    return keyFrom(KeychainStore::shared().lookup(account), account, legacyKey, defaults);
+}
+
+QHash<QString, QString> readAllAPIKeys(UserDefaults &defaults)
+{
+    QHash<QString, QString> keys;
+    const std::map<QString, KeychainStore::ReadResult> stored
+        = KeychainStore::shared().lookupAll(APIKeys::all);
+    for (const QString &account : APIKeys::all)
+        keys.insert(
+            account,
+            keyFrom(stored.at(account), account, account, defaults).value_or(QString()).trimmed());
+    return keys;
 }

@@ -2,6 +2,7 @@
 
 #include "engines/TranslationEngine.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -33,3 +34,6 @@ inline const QStringList all = {googleApiKey, geminiApiKey,    microsoftApiKey, 
 // keychain holds it). The caller trims the result.
 std::optional<QString> readAPIKey(const QString &account, const QString &legacyKey,
                                   UserDefaults &defaults);
+// Every account's key the same way, trimmed (empty when there is none), read from the keychain
+// in one search.
+QHash<QString, QString> readAllAPIKeys(UserDefaults &defaults);

@@ -93,9 +93,7 @@ void TranslationManager::translateBlocks(const TextBlocks &blocks, BlocksComplet
     const TranslationEngine engine
         = TranslationEngines::effective(Settings::translationEngineRawValue(defaults));
     // Every key is read whatever the engine, so each legacy settings copy moves now.
-    QHash<QString, QString> keys;
-    for (const QString &account : APIKeys::all)
-        keys.insert(account, readAPIKey(account, account, defaults).value_or(QString()).trimmed());
+    const QHash<QString, QString> keys = readAllAPIKeys(defaults);
     const QString target = Settings::targetLanguageCode(defaults);
 
     if (engine == TranslationEngine::apple) {

@@ -25,7 +25,29 @@ KeychainStore &KeychainStore::shared()
 
 KeychainStore::ReadResult KeychainStore::lookup(const QString &account) const
 {
-    const SecretServiceClient::Reply reply = m_client.lookup(account.toStdString());
+    return resultOf(account, m_client.lookup(account.toStdString()));
+}
+
+std::map<QString, KeychainStore::ReadResult>
+KeychainStore::lookupAll(const QStringList &accounts) const
+{
+    const SecretServiceClient::Replies replies = m_client.lookupAll();
+    std::map<QString, ReadResult> results;
+    for (const QString &account : accounts) {
+        const auto found = replies.byAccount.find(account.toStdString());
+        if (found != replies.byAccount.end())
+            results[account] = resultOf(account, found->second);
+        else if (replies.search.outcome == SecretServiceClient::Outcome::failed)
+            results[account] = resultOf(account, replies.search);
+        else
+            results[account] = {ReadStatus::notFound, {}};
+    }
+    return results;
+}
+
+KeychainStore::ReadResult KeychainStore::resultOf(const QString &account,
+                                                  const SecretServiceClient::Reply &reply)
+{
     switch (reply.outcome) {
     case SecretServiceClient::Outcome::done:
         return {ReadStatus::found, QString::fromStdString(reply.value)};

@@ -3,6 +3,9 @@
 #include "platform/SecretServiceClient.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <map>
 
 #include <optional>
 
@@ -26,6 +29,8 @@ public:
 
     // Tells a failed read apart from an account that has no item.
     ReadResult lookup(const QString &account) const;
+    // The lookups of several accounts at once, in one search of the keyring.
+    std::map<QString, ReadResult> lookupAll(const QStringList &accounts) const;
     // The stored value, or none when there is none or it could not be read.
     std::optional<QString> read(const QString &account) const;
     // An empty value deletes the item.
@@ -34,6 +39,7 @@ public:
     bool remove(const QString &account) const;
 
 private:
+    static ReadResult resultOf(const QString &account, const SecretServiceClient::Reply &reply);
     static void printFailure(const QString &operation, const QString &account,
                              const SecretServiceClient::Reply &reply);
 

@@ -86,8 +86,9 @@ SecretSchema makeSchema(const std::string &name)
     return schema;
 }
 
-// The matching items, unlocked where the keyring allows it, with their secrets loaded.
-SecretServiceClient::Reply findItems(const SecretSchema &schema, const std::string &account,
+// The matching items, unlocked where the keyring allows it, with their secrets loaded. Without
+// an account, every item of the schema.
+SecretServiceClient::Reply findItems(const SecretSchema &schema, const std::string *account,
                                      Deadline &deadline, ItemsPtr &items)
 {
     GError *rawError = nullptr;
@@ -96,11 +97,14 @@ SecretServiceClient::Reply findItems(const SecretSchema &schema, const std::stri
     ErrorPtr error(rawError);
     if (!service)
         return failed(deadline.failure(error.get()));
-    GHashTable *attributes = secret_attributes_build(&schema, "account", account.c_str(), nullptr);
-    GList *found = secret_service_search_sync(
-        service, &schema, attributes,
-        static_cast<SecretSearchFlags>(SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS),
-        deadline.cancellable(), &rawError);
+    GHashTable *attributes = account
+        ? secret_attributes_build(&schema, "account", account->c_str(), nullptr)
+        : secret_attributes_build(&schema, nullptr);
+    const int flags
+        = SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS | (account ? 0 : SECRET_SEARCH_ALL);
+    GList *found = secret_service_search_sync(service, &schema, attributes,
+                                              static_cast<SecretSearchFlags>(flags),
+                                              deadline.cancellable(), &rawError);
     g_hash_table_unref(attributes);
     g_object_unref(service);
     error.reset(rawError);
@@ -110,11 +114,30 @@ SecretServiceClient::Reply findItems(const SecretSchema &schema, const std::stri
     if (!found)
         return {SecretServiceClient::Outcome::notFound, {}, {}};
     // A locked item is one the keyring would not open (no prompt, or the prompt was refused).
-    for (GList *item = found; item; item = item->next) {
+    // Every item of the schema is judged one by one.
+    for (GList *item = found; item && account; item = item->next) {
         if (secret_item_get_locked(SECRET_ITEM(item->data)))
             return failed("the keyring is locked");
     }
     return {SecretServiceClient::Outcome::done, {}, {}};
+}
+
+// The secret of an open item.
+SecretServiceClient::Reply secretOf(SecretItem *item)
+{
+    if (secret_item_get_locked(item))
+        return failed("the keyring is locked");
+    SecretValue *secret = secret_item_get_secret(item);
+    if (!secret)
+        return failed("the item holds no secret");
+    gsize length = 0;
+    const gchar *bytes = secret_value_get(secret, &length);
+    SecretServiceClient::Reply reply {
+        SecretServiceClient::Outcome::done, std::string(bytes, length), {}};
+    secret_value_unref(secret);
+    if (!g_utf8_validate(reply.value.data(), static_cast<gssize>(reply.value.size()), nullptr))
+        return failed("the stored secret is not UTF-8 text");
+    return reply;
 }
 
 // A call's outcome from its success flag and error, which it frees.
@@ -136,7 +159,7 @@ SecretServiceClient::Reply withItems(const std::string &schemaName,
     const SecretSchema schema = makeSchema(schemaName);
     Deadline deadline(timeout);
     ItemsPtr items;
-    SecretServiceClient::Reply reply = findItems(schema, account, deadline, items);
+    SecretServiceClient::Reply reply = findItems(schema, &account, deadline, items);
     if (reply.outcome != SecretServiceClient::Outcome::done)
         return reply;
     return action(items.get(), deadline);
@@ -151,18 +174,27 @@ SecretServiceClient::SecretServiceClient(std::string schemaName, std::chrono::mi
 
 SecretServiceClient::Reply SecretServiceClient::lookup(const std::string &account) const
 {
-    return withItems(m_schemaName, m_timeout, account, [](GList *items, Deadline &) {
-        SecretValue *secret = secret_item_get_secret(SECRET_ITEM(items->data));
-        if (!secret)
-            return failed("the item holds no secret");
-        gsize length = 0;
-        const gchar *bytes = secret_value_get(secret, &length);
-        Reply reply {Outcome::done, std::string(bytes, length), {}};
-        secret_value_unref(secret);
-        if (!g_utf8_validate(reply.value.data(), static_cast<gssize>(reply.value.size()), nullptr))
-            return failed("the stored secret is not UTF-8 text");
-        return reply;
-    });
+    return withItems(m_schemaName, m_timeout, account,
+                     [](GList *items, Deadline &) { return secretOf(SECRET_ITEM(items->data)); });
+}
+
+SecretServiceClient::Replies SecretServiceClient::lookupAll() const
+{
+    const SecretSchema schema = makeSchema(m_schemaName);
+    Deadline deadline(m_timeout);
+    ItemsPtr items;
+    Replies replies;
+    replies.search = findItems(schema, nullptr, deadline, items);
+    for (GList *item = items.get(); item; item = item->next) {
+        GHashTable *attributes = secret_item_get_attributes(SECRET_ITEM(item->data));
+        const auto *account
+            = static_cast<const gchar *>(g_hash_table_lookup(attributes, "account"));
+        // The first item of an account is its key, as a lookup of that account alone finds.
+        if (account && !replies.byAccount.count(account))
+            replies.byAccount.emplace(account, secretOf(SECRET_ITEM(item->data)));
+        g_hash_table_unref(attributes);
+    }
+    return replies;
 }
 
 SecretServiceClient::Reply SecretServiceClient::update(const std::string &account,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <string>
 
 // The desktop's Secret Service (libsecret) for the generic secrets of one schema, each keyed by
@@ -24,6 +25,14 @@ public:
 
     // done with the value; notFound when no item matches.
     Reply lookup(const std::string &account) const;
+    // Every account's lookup in one search: an account without an item is not among them; when
+    // the search itself fails, none is, and search tells why.
+    struct Replies
+    {
+        Reply search;
+        std::map<std::string, Reply> byAccount;
+    };
+    Replies lookupAll() const;
     // Replaces the secret of the existing item, keeping its other attributes; notFound when
     // there is none.
     Reply update(const std::string &account, const std::string &value) const;

@@ -148,6 +148,49 @@ private slots:
                  qPrintable(lines.first()));
     }
 
+    // One search for several accounts gives each what a lookup of it alone gives, and prints
+    // the same lines: a key, a secret that is not text, an account without an item.
+    void lookingUpSeveralAccountsAtOnce_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("open keyring") << false;
+        QTest::newRow("locked keyring") << true;
+    }
+    void lookingUpSeveralAccountsAtOnce()
+    {
+        QFETCH(bool, locked);
+        KeychainStore &store = KeychainStore::shared();
+        const QString binary = QStringLiteral("keychainTestBinary");
+        const QString missing = QStringLiteral("keychainTestMissing");
+        QVERIFY(store.save(secret, account));
+        secretTool({QStringLiteral("store"), QStringLiteral("--label=binary"),
+                    QStringLiteral("xdg:schema"), QStringLiteral("com.qorvel.lumivane.apiKeys"),
+                    QStringLiteral("account"), binary},
+                   QByteArray("\xff\xfe\x01", 3));
+        if (locked)
+            lock();
+        const QStringList accounts {account, binary, missing};
+        std::map<QString, KeychainStore::ReadResult> one, all;
+        const QStringList oneLines = capturedStdout([&] {
+            for (const QString &name : accounts)
+                one[name] = store.lookup(name);
+        });
+        const QStringList allLines = capturedStdout([&] { all = store.lookupAll(accounts); });
+        if (locked)
+            unlock();
+        store.remove(binary);
+        QCOMPARE(all.size(), size_t(3));
+        for (const QString &name : accounts) {
+            QCOMPARE(all[name].status, one[name].status);
+            QCOMPARE(all[name].value, one[name].value);
+        }
+        QCOMPARE(all[account].status,
+                 locked ? KeychainStore::ReadStatus::failed : KeychainStore::ReadStatus::found);
+        QCOMPARE(all[binary].status, KeychainStore::ReadStatus::failed);
+        QCOMPARE(all[missing].status, KeychainStore::ReadStatus::notFound);
+        QCOMPARE(allLines, oneLines);
+    }
+
     void lockedKeyringFailsEachOperation_data()
     {
         QTest::addColumn<bool>("itemExists");
