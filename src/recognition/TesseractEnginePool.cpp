@@ -9,11 +9,13 @@
 #include <malloc.h>
 
 namespace {
-// An English engine takes about 12 MB, a Japanese one 33 MB, a Traditional Chinese one 46 MB
-// and the three-language one 90 MB. Two of each single language and one three-language engine
-// come to about 320 MB, which leaves the whole program room within 450 MB; a third of each
-// would add 90 MB for about 7 ms per capture.
+// An English engine takes about 10 MB, a Japanese one 32 MB, a Traditional Chinese one 47 MB
+// and the three-language one 90 MB. Chinese lines cost the most to read, in time per character
+// and on the screens this program is used on: with two English and two Japanese engines, three
+// Chinese ones and one three-language engine the whole program stays near 400 MB with every
+// engine warm, within 450 MB; a third Japanese engine would take it too close.
 constexpr int kMostEnginesPerLanguage = 2;
+constexpr int kMostChineseEngines = 3;
 
 // Loaders still finishing an engine when their pool was unloaded. The process waits for them
 // as it exits, before the static objects go: Tesseract's shared dictionaries are among them,
@@ -37,7 +39,8 @@ void waitAtExit(std::unique_ptr<QThreadPool> loaders)
 
 TesseractEnginePool::Size TesseractEnginePool::sizeFor(int cores)
 {
-    return {std::clamp(cores / 2, 1, kMostEnginesPerLanguage), 1};
+    const int perLanguage = std::clamp(cores / 2, 1, kMostEnginesPerLanguage);
+    return {perLanguage, perLanguage, std::clamp(cores / 2, 1, kMostChineseEngines), 1};
 }
 
 TesseractEnginePool::TesseractEnginePool(Size size)
@@ -76,12 +79,22 @@ void TesseractEnginePool::unload()
 
 int TesseractEnginePool::engineCount() const
 {
-    return size.perLanguage * 3 + size.all;
+    return size.english + size.japanese + size.chinese + size.all;
 }
 
 int TesseractEnginePool::countOf(RecognitionLanguage language) const
 {
-    return language == RecognitionLanguage::all ? size.all : size.perLanguage;
+    switch (language) {
+    case RecognitionLanguage::english:
+        return size.english;
+    case RecognitionLanguage::japanese:
+        return size.japanese;
+    case RecognitionLanguage::traditionalChinese:
+        return size.chinese;
+    case RecognitionLanguage::all:
+        break;
+    }
+    return size.all;
 }
 
 void TesseractEnginePool::load()
@@ -93,7 +106,8 @@ void TesseractEnginePool::load()
     // One engine of each language first, so that the first capture can start as early as
     // possible; the others follow.
     std::vector<RecognitionLanguage> order;
-    for (int round = 0; round < std::max(size.perLanguage, size.all); ++round) {
+    const int rounds = std::max({size.english, size.japanese, size.chinese, size.all});
+    for (int round = 0; round < rounds; ++round) {
         for (RecognitionLanguage language : kRecognitionLanguages) {
             if (round < countOf(language))
                 order.push_back(language);

@@ -19,10 +19,12 @@ class TesseractEnginePool
 public:
     // How many engines of each language to keep. The three-language engine is large and only
     // reads the lines that no single model reads, so there is one; the single-language ones
-    // follow the cores, with a cap that keeps every engine warm within about 450 MB.
+    // follow the cores, with caps that keep every engine warm within about 450 MB.
     struct Size
     {
-        int perLanguage = 1;
+        int english = 1;
+        int japanese = 1;
+        int chinese = 1;
         int all = 1;
     };
     static Size sizeFor(int cores);
