@@ -78,6 +78,7 @@ constexpr int kSettlingConfidence = 90;
 // Japanese writes kanji alone in short labels (設定, 個人情報); a longer line of Han without a
 // single kana is Chinese, even on a Japanese screen.
 constexpr int kLeastHanOfAChineseSentence = 10;
+constexpr int kSureChineseSentence = 80;
 
 // On a Japanese screen the Japanese reading of a kanji line counts when it is about as sure as
 // the Chinese one: kanji read right score within a few points in both models.
@@ -290,6 +291,11 @@ bool settlesItsLine(const Reading &reading)
         && letters.hiragana >= 2 && letters.hiragana * 4 >= letters.kana + letters.han
         && letters.hangul == 0)
         return true;
+    // Kana read by the Chinese model come out as unsure ideographs: a sentence-long line of Han
+    // it read fairly surely holds none.
+    if (reading.language == RecognitionLanguage::traditionalChinese
+        && reading.confidence >= kSureChineseSentence)
+        return letters.han >= kLeastHanOfAChineseSentence && letters.kana + letters.hangul == 0;
     if (reading.confidence < kSettlingConfidence)
         return false;
     switch (reading.language) {
@@ -302,7 +308,6 @@ bool settlesItsLine(const Reading &reading)
     case RecognitionLanguage::japanese:
         return letters.kana > 0 && letters.hangul == 0;
     case RecognitionLanguage::traditionalChinese:
-        return letters.han >= kLeastHanOfAChineseSentence && letters.kana + letters.hangul == 0;
     case RecognitionLanguage::all:
         break;
     }

@@ -139,6 +139,8 @@ private slots:
             << Reading {L::traditionalChinese, "翻譯引擎", 96} << false;
         QTest::newRow("sure Chinese sentence")
             << Reading {L::traditionalChinese, "請選擇要使用的翻譯引擎", 93} << true;
+        QTest::newRow("Chinese sentence fairly sure")
+            << Reading {L::traditionalChinese, "那些金鑰通常就是妳有辦法存取到私鑰的", 82} << true;
         QTest::newRow("Chinese sentence not sure enough")
             << Reading {L::traditionalChinese, "自動複製翻譯結果到銜貼簿", 72} << false;
         QTest::newRow("an empty reading") << Reading {L::english, "", -1} << false;
