@@ -78,7 +78,6 @@ constexpr int kSettlingConfidence = 90;
 // Japanese writes kanji alone in short labels (設定, 個人情報); a longer line of Han without a
 // single kana is Chinese, even on a Japanese screen.
 constexpr int kLeastHanOfAChineseSentence = 10;
-constexpr int kSureChineseSentence = 80;
 
 // On a Japanese screen the Japanese reading of a kanji line counts when it is about as sure as
 // the Chinese one: kanji read right score within a few points in both models.
@@ -291,10 +290,10 @@ bool settlesItsLine(const Reading &reading)
         && letters.hiragana >= 2 && letters.hiragana * 4 >= letters.kana + letters.han
         && letters.hangul == 0)
         return true;
-    // Kana read by the Chinese model come out as unsure ideographs: a sentence-long line of Han
-    // it read fairly surely holds none.
+    // Kana read by the Chinese model come out as ideographs it is far from sure of: a
+    // sentence-long line of Han it read well enough to keep holds none.
     if (reading.language == RecognitionLanguage::traditionalChinese
-        && reading.confidence >= kSureChineseSentence)
+        && reading.confidence >= kLeastConfidence)
         return letters.han >= kLeastHanOfAChineseSentence && letters.kana + letters.hangul == 0;
     if (reading.confidence < kSettlingConfidence)
         return false;

@@ -139,10 +139,11 @@ private slots:
             << Reading {L::traditionalChinese, "翻譯引擎", 96} << false;
         QTest::newRow("sure Chinese sentence")
             << Reading {L::traditionalChinese, "請選擇要使用的翻譯引擎", 93} << true;
-        QTest::newRow("Chinese sentence fairly sure")
-            << Reading {L::traditionalChinese, "那些金鑰通常就是妳有辦法存取到私鑰的", 82} << true;
+        QTest::newRow("Chinese sentence read well enough")
+            << Reading {L::traditionalChinese, "自動複製翻譯結果到銜貼簿", 72} << true;
+        // What the Chinese model makes of a Japanese line.
         QTest::newRow("Chinese sentence not sure enough")
-            << Reading {L::traditionalChinese, "自動複製翻譯結果到銜貼簿", 72} << false;
+            << Reading {L::traditionalChinese, "文字認識L寬翻訊論表示L款雪", 45} << false;
         QTest::newRow("an empty reading") << Reading {L::english, "", -1} << false;
     }
     void settlingReadings()
