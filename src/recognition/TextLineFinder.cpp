@@ -77,15 +77,44 @@ std::vector<Cluster> clusters(std::vector<uchar> &edges, int w, int h)
     return found;
 }
 
+bool isHorizontalRule(const QRect &box)
+{
+    return box.height() <= 3 && box.width() > 40;
+}
+
 // Rules are long and thin, panel dividers tall: neither is part of a glyph.
 bool isRule(const Cluster &cluster, int imageHeight)
 {
     const QRect &box = cluster.box;
     if (box.height() > std::max(48, imageHeight / 3))
         return true;
-    if (box.height() <= 3 && box.width() > 40)
+    if (isHorizontalRule(box))
         return true;
     return box.width() <= 3 && box.height() > 40;
+}
+
+// A frame with rounded corners breaks at its corners, where the anti-aliased curve steps too
+// little from the ground: its top and bottom come out as rules, its sides as short bars as tall
+// as the frame. Two buttons side by side put two such sides a few pixels apart between their
+// labels, which would read as one more line, as tall as a button, and draw the labels together.
+// A bar with a rule just above it and just below it, each reaching round the corner to it, is
+// such a side.
+bool isFrameSide(const Cluster &cluster, const std::vector<Cluster> &all)
+{
+    const QRect &bar = cluster.box;
+    if (bar.width() > 3 || bar.height() < 4 * bar.width())
+        return false;
+    // The corner's curve: as far across as it runs down.
+    const int corner = std::max(4, bar.height() / 3);
+    auto capped = [&](bool above) {
+        return std::any_of(all.begin(), all.end(), [&](const Cluster &other) {
+            const QRect &rule = other.box;
+            const int gap = above ? bar.top() - rule.bottom() : rule.top() - bar.bottom();
+            return isHorizontalRule(rule) && gap >= 1 && gap <= corner
+                && rule.left() <= bar.right() + corner && rule.right() >= bar.left() - corner;
+        });
+    };
+    return capped(true) && capped(false);
 }
 
 // Outlines are sparse rings: a glyph's strokes leave edges all over its box, a shape's edge
@@ -285,7 +314,7 @@ QList<QRect> find(const QImage &image)
     std::vector<QRect> pieces;
     for (const Cluster &cluster : found) {
         if (!isRule(cluster, rgb.height()) && !isFrame(cluster, found)
-            && !isFilledShape(cluster, rgb))
+            && !isFrameSide(cluster, found) && !isFilledShape(cluster, rgb))
             pieces.push_back(cluster.box);
     }
     std::vector<QRect> lines = mergeIntoLines(std::move(pieces));
@@ -295,8 +324,9 @@ QList<QRect> find(const QImage &image)
     sortInReadingOrder(lines);
     QList<QRect> result;
     for (const QRect &line : lines) {
-        // A lone speck is noise, not a glyph.
-        if (line.width() >= 3 && line.height() >= 3)
+        // A lone speck (the curve of a rounded corner, a dot) is noise, not a glyph: the
+        // smallest text on screens is still several pixels taller than it.
+        if (line.width() >= 3 && line.height() >= 4)
             result.append(line);
     }
     return result;

@@ -23,11 +23,17 @@ void RenderedScene::fillRect(const QRect &rect, const QColor &colour, int radius
     painter.drawRoundedRect(rect, radius, radius);
 }
 
-void RenderedScene::outlineRect(const QRect &rect, const QColor &colour)
+void RenderedScene::outlineRect(const QRect &rect, const QColor &colour, int radius)
 {
     QPainter painter(&canvas);
     painter.setPen(colour);
-    painter.drawRect(rect);
+    if (radius == 0) {
+        painter.drawRect(rect);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Through the pixels' centres, so the straight sides stay one pixel wide.
+    painter.drawRoundedRect(QRectF(rect).translated(0.5, 0.5), radius, radius);
 }
 
 void RenderedScene::drawLine(const QLine &line, const QColor &colour)

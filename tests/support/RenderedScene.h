@@ -23,8 +23,9 @@ public:
     RenderedScene(QSize size, const QColor &background, qreal devicePixelRatio = 1);
 
     void fillRect(const QRect &rect, const QColor &colour, int radius = 0);
-    // One-pixel strokes: a text field's outline, a divider.
-    void outlineRect(const QRect &rect, const QColor &colour);
+    // One-pixel strokes: a text field's outline (with rounded corners, anti-aliased, as a
+    // toolkit draws a button's), a divider.
+    void outlineRect(const QRect &rect, const QColor &colour, int radius = 0);
     void drawLine(const QLine &line, const QColor &colour);
     // Draws one line with its top-left corner at topLeft and returns its bounds. The family is
     // a Noto Sans CJK face ("TC" for Traditional Chinese and Latin, "JP" for Japanese).
