@@ -54,6 +54,9 @@ private slots:
                                                 << "網路設定" << 4 << "none" << 1;
         QTest::newRow("list cells: a name and its Chinese one") << "English"
                                                                 << "英文" << 13 << "none" << 2;
+        // A straight stroke at a cell's end is no bracket: its blank is the space between cells.
+        QTest::newRow("list cells: a name ending in l") << "Mail"
+                                                        << "郵件" << 13 << "none" << 2;
         QTest::newRow("a label and its value") << "Version"
                                                << "5.3.0" << 60 << "none" << 2;
         QTest::newRow("buttons side by side") << "否(N)"
@@ -96,6 +99,34 @@ private slots:
             QVERIFY2(covers(found[0], first), qPrintable(left));
             QVERIFY2(covers(found[1], second), qPrintable(right));
         }
+    }
+
+    // A terminal sets every character in a cell of a fixed grid: the space before an opening
+    // bracket or after a closing one is a whole cell plus the bracket's own side bearing. Such a
+    // row is one line still; words in cells further apart are not.
+    void terminalRows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a space before a bracket")
+            << QStringLiteral("我們需要它來實施信任網絡; 這跟 (自動建立起的) 憑證") << 1;
+        QTest::newRow("a space after a bracket") << QStringLiteral("(預設) 憑證") << 1;
+        QTest::newRow("full-width brackets") << QStringLiteral("這跟（自動建立起的）憑證") << 1;
+        QTest::newRow("Latin beside a bracket") << QStringLiteral("金鑰 (GnuPG) 憑證") << 1;
+        QTest::newRow("columns three cells apart") << QStringLiteral("名稱   說明") << 2;
+        QTest::newRow("a bracketed column three cells apart")
+            << QStringLiteral("名稱   (說明)") << 2;
+    }
+    void terminalRows()
+    {
+        QFETCH(QString, text);
+        RenderedScene scene(QSize(480, 60), Qt::white);
+        scene.addTerminalLine(text, QPoint(6, 20), 13, Qt::black);
+
+        const QList<QRect> lines = TextLineFinder::find(scene.image());
+        QTEST(int(lines.size()), "lines");
+        if (lines.size() == 1)
+            QVERIFY(covers(lines.first(), scene.lines().first().box));
     }
 
     // Small text at tight line spacing: descenders touch the line below, and a tall heading

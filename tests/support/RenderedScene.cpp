@@ -65,6 +65,42 @@ QRect RenderedScene::addLine(const QString &text, QPoint topLeft, int pixelSize,
     return truth.last().box;
 }
 
+QRect RenderedScene::addTerminalLine(const QString &text, QPoint topLeft, int pixelSize,
+                                     const QColor &colour)
+{
+    const qreal ratio = canvas.devicePixelRatio();
+    auto font = [pixelSize](const QString &family, qreal scale) {
+        QFont f(family);
+        f.setPixelSize(qRound(pixelSize * scale));
+        f.setHintingPreference(QFont::PreferFullHinting);
+        return f;
+    };
+    const QFont narrow = font(QStringLiteral("DejaVu Sans Mono"), 1);
+    const QFont wide = font(QStringLiteral("Noto Sans Mono CJK TC"), 1);
+    const int cell = QFontMetrics(narrow).horizontalAdvance(QLatin1Char('M'));
+    const int baseline
+        = topLeft.y() + std::max(QFontMetrics(narrow).ascent(), QFontMetrics(wide).ascent());
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(colour);
+    QRect bounds;
+    int x = topLeft.x();
+    for (const uint c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+        const bool isWide = (c >= 0x1100 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
+            || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFF60);
+        painter.setFont(isWide ? wide : narrow);
+        painter.drawText(QPoint(x, baseline), character);
+        const QFont pixelFont = font(isWide ? wide.family() : narrow.family(), ratio);
+        if (!character.trimmed().isEmpty())
+            bounds |= QFontMetrics(pixelFont).tightBoundingRect(character).translated(
+                (QPointF(x, baseline) * ratio).toPoint());
+        x += isWide ? 2 * cell : cell;
+    }
+    truth.append({text, bounds});
+    return bounds;
+}
+
 int editDistance(const QString &a, const QString &b)
 {
     const QList<uint> x = a.toUcs4(), y = b.toUcs4();

@@ -32,6 +32,10 @@ public:
     QRect addLine(const QString &text, QPoint topLeft, int pixelSize, const QColor &colour,
                   const QString &family = QStringLiteral("Noto Sans CJK TC"));
 
+    // Draws one line as a terminal does: every character in its own cell of a fixed grid, CJK
+    // characters two cells wide, DejaVu Sans Mono for the others, all on one baseline.
+    QRect addTerminalLine(const QString &text, QPoint topLeft, int pixelSize, const QColor &colour);
+
     const QImage &image() const { return canvas; }
     const QList<Line> &lines() const { return truth; }
 
