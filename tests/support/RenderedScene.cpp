@@ -44,11 +44,13 @@ void RenderedScene::drawLine(const QLine &line, const QColor &colour)
 }
 
 QRect RenderedScene::addLine(const QString &text, QPoint topLeft, int pixelSize,
-                             const QColor &colour, const QString &family)
+                             const QColor &colour, const QString &family, QFont::Weight weight,
+                             QFont::HintingPreference hinting)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
-    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setWeight(weight);
+    font.setHintingPreference(hinting);
     const QFontMetrics metrics(font);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLine>
 #include <QList>
@@ -28,9 +29,12 @@ public:
     void outlineRect(const QRect &rect, const QColor &colour, int radius = 0);
     void drawLine(const QLine &line, const QColor &colour);
     // Draws one line with its top-left corner at topLeft and returns its bounds. The family is
-    // a Noto Sans CJK face ("TC" for Traditional Chinese and Latin, "JP" for Japanese).
+    // a Noto Sans CJK face ("TC" for Traditional Chinese and Latin, "JP" for Japanese). Toolkits
+    // hint their glyphs to the pixel grid; a browser draws them unhinted.
     QRect addLine(const QString &text, QPoint topLeft, int pixelSize, const QColor &colour,
-                  const QString &family = QStringLiteral("Noto Sans CJK TC"));
+                  const QString &family = QStringLiteral("Noto Sans CJK TC"),
+                  QFont::Weight weight = QFont::Normal,
+                  QFont::HintingPreference hinting = QFont::PreferFullHinting);
 
     // Draws one line as a terminal does: every character in its own cell of a fixed grid, CJK
     // characters two cells wide, DejaVu Sans Mono for the others, all on one baseline.
