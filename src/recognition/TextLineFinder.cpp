@@ -77,15 +77,44 @@ std::vector<Cluster> clusters(std::vector<uchar> &edges, int w, int h)
     return found;
 }
 
+bool isHorizontalRule(const QRect &box)
+{
+    return box.height() <= 3 && box.width() > 40;
+}
+
 // Rules are long and thin, panel dividers tall: neither is part of a glyph.
 bool isRule(const Cluster &cluster, int imageHeight)
 {
     const QRect &box = cluster.box;
     if (box.height() > std::max(48, imageHeight / 3))
         return true;
-    if (box.height() <= 3 && box.width() > 40)
+    if (isHorizontalRule(box))
         return true;
     return box.width() <= 3 && box.height() > 40;
+}
+
+// A frame with rounded corners breaks at its corners, where the anti-aliased curve steps too
+// little from the ground: its top and bottom come out as rules, its sides as short bars as tall
+// as the frame. Two buttons side by side put two such sides a few pixels apart between their
+// labels, which would read as one more line, as tall as a button, and draw the labels together.
+// A bar with a rule just above it and just below it, each reaching round the corner to it, is
+// such a side.
+bool isFrameSide(const Cluster &cluster, const std::vector<Cluster> &all)
+{
+    const QRect &bar = cluster.box;
+    if (bar.width() > 3 || bar.height() < 4 * bar.width())
+        return false;
+    // The corner's curve: as far across as it runs down.
+    const int corner = std::max(4, bar.height() / 3);
+    auto capped = [&](bool above) {
+        return std::any_of(all.begin(), all.end(), [&](const Cluster &other) {
+            const QRect &rule = other.box;
+            const int gap = above ? bar.top() - rule.bottom() : rule.top() - bar.bottom();
+            return isHorizontalRule(rule) && gap >= 1 && gap <= corner
+                && rule.left() <= bar.right() + corner && rule.right() >= bar.left() - corner;
+        });
+    };
+    return capped(true) && capped(false);
 }
 
 // Outlines are sparse rings: a glyph's strokes leave edges all over its box, a shape's edge
@@ -150,11 +179,56 @@ int horizontalGap(const QRect &a, const QRect &b)
     return std::max(a.left(), b.left()) - std::min(a.right(), b.right()) - 1;
 }
 
+// A piece of a line, or a line: its box, and how far the blank that belongs to its ink reaches
+// beyond the box on either side.
+struct Run
+{
+    QRect box;
+    int leftReach = 0;
+    int rightReach = 0;
+};
+
+// A bracket is a thin curve that stands in the middle of its cell, its ends bent towards the
+// text it encloses: the blank on its open side is its own side bearing and not yet the space
+// between words. (In a terminal the space before "(" is then a whole cell and that bearing.)
+// Straight strokes (l, 1, |) and hooks bent one way only (j, f) are not brackets.
+Run runOf(const QRect &box, const std::vector<uchar> &edges, int w)
+{
+    const int h = box.height();
+    if (h < 8 || box.width() * 5 > std::max(15, h * 2))
+        return {box};
+    // The mean column of the edges in a band of rows, in quarter pixels.
+    auto column = [&](int top, int bottom) {
+        int sum = 0, count = 0;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (edges[size_t(y) * w + x])
+                    sum += x, ++count;
+            }
+        }
+        return count == 0 ? -1 : sum * 4 / count;
+    };
+    const int band = h / 4;
+    const int upper = column(box.top(), box.top() + band - 1);
+    const int middle = column(box.top() + h * 3 / 8, box.bottom() - h * 3 / 8);
+    const int lower = column(box.bottom() - band + 1, box.bottom());
+    if (upper < 0 || middle < 0 || lower < 0)
+        return {box};
+    // At least half a pixel of bend at both ends, the same way.
+    const int reach = h / 4;
+    if (upper >= middle + 2 && lower >= middle + 2)
+        return {box, reach, 0}; // (
+    if (upper + 2 <= middle && lower + 2 <= middle)
+        return {box, 0, reach}; // )
+    return {box};
+}
+
 // Two pieces belong to one line when they share most of their height (a stroke of 三, a
 // comma or the dot of an i lie inside the line's band) and stand no further apart than about
 // one character.
-bool sameLine(const QRect &a, const QRect &b)
+bool sameLine(const Run &first, const Run &second)
 {
+    const QRect &a = first.box, &b = second.box;
     const int lower = std::min(a.height(), b.height());
     const int higher = std::max(a.height(), b.height());
     if (verticalOverlap(a, b) < std::max(1, lower * 6 / 10))
@@ -165,21 +239,32 @@ bool sameLine(const QRect &a, const QRect &b)
     const int centreOffset = std::abs(a.center().y() - b.center().y());
     if (!inside && centreOffset * 100 > higher * 35)
         return false;
-    return horizontalGap(a, b) * 10 <= higher * 6 + 20;
+    const int reach = a.left() <= b.left() ? first.rightReach + second.leftReach
+                                           : second.rightReach + first.leftReach;
+    return (horizontalGap(a, b) - reach) * 10 <= higher * 6 + 20;
 }
 
-std::vector<QRect> mergeIntoLines(std::vector<QRect> pieces)
+void extend(Run &line, const Run &piece)
+{
+    if (piece.box.left() < line.box.left())
+        line.leftReach = piece.leftReach;
+    if (piece.box.right() > line.box.right())
+        line.rightReach = piece.rightReach;
+    line.box |= piece.box;
+}
+
+std::vector<Run> mergeIntoLines(std::vector<Run> pieces)
 {
     std::sort(pieces.begin(), pieces.end(),
-              [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
-    std::vector<QRect> lines;
-    for (const QRect &piece : pieces) {
+              [](const Run &a, const Run &b) { return a.box.left() < b.box.left(); });
+    std::vector<Run> lines;
+    for (const Run &piece : pieces) {
         auto line = std::find_if(lines.begin(), lines.end(),
-                                 [&](const QRect &l) { return sameLine(l, piece); });
+                                 [&](const Run &l) { return sameLine(l, piece); });
         if (line == lines.end())
             lines.push_back(piece);
         else
-            *line |= piece;
+            extend(*line, piece);
     }
     // Growing lines can reach each other (a line that began with a short stroke of 三).
     for (bool merged = true; merged;) {
@@ -187,7 +272,7 @@ std::vector<QRect> mergeIntoLines(std::vector<QRect> pieces)
         for (size_t i = 0; i < lines.size() && !merged; ++i) {
             for (size_t j = i + 1; j < lines.size(); ++j) {
                 if (sameLine(lines[i], lines[j])) {
-                    lines[i] |= lines[j];
+                    extend(lines[i], lines[j]);
                     lines.erase(lines.begin() + long(j));
                     merged = true;
                     break;
@@ -201,11 +286,11 @@ std::vector<QRect> mergeIntoLines(std::vector<QRect> pieces)
 // Small text at tight line spacing touches: a descender's edge meets the glyph below it, and
 // two lines come out as one box about twice as tall as the others. Such a box is cut at its
 // emptiest row away from its top and bottom, where only the touching strokes cross.
-void splitStackedLines(std::vector<QRect> &lines, const std::vector<uchar> &edges, int w)
+void splitStackedLines(std::vector<Run> &lines, const std::vector<uchar> &edges, int w)
 {
     std::vector<int> heights;
-    for (const QRect &line : lines)
-        heights.push_back(line.height());
+    for (const Run &line : lines)
+        heights.push_back(line.box.height());
     if (heights.size() < 3)
         return;
     std::nth_element(heights.begin(), heights.begin() + long(heights.size() / 2), heights.end());
@@ -231,7 +316,7 @@ void splitStackedLines(std::vector<QRect> &lines, const std::vector<uchar> &edge
         return QRect(QPoint(left, top), QPoint(right, bottom));
     };
     for (size_t i = 0; i < lines.size(); ++i) {
-        const QRect line = lines[i];
+        const QRect line = lines[i].box;
         if (typical < 6 || line.height() * 10 < typical * 17)
             continue;
         int cut = -1, fewest = line.width();
@@ -249,8 +334,8 @@ void splitStackedLines(std::vector<QRect> &lines, const std::vector<uchar> &edge
             = tightened(QRect(QPoint(line.left(), cut + 1), QPoint(line.right(), line.bottom())));
         if (upper.isEmpty() || lower.isEmpty())
             continue;
-        lines[i] = upper;
-        lines.push_back(lower);
+        lines[i] = {upper};
+        lines.push_back({lower});
         --i; // the upper part may hold two lines still
     }
 }
@@ -282,21 +367,25 @@ QList<QRect> find(const QImage &image)
     const std::vector<uchar> edges = edgeMap(rgb);
     std::vector<uchar> unvisited = edges;
     const std::vector<Cluster> found = clusters(unvisited, rgb.width(), rgb.height());
-    std::vector<QRect> pieces;
+    std::vector<Run> pieces;
     for (const Cluster &cluster : found) {
         if (!isRule(cluster, rgb.height()) && !isFrame(cluster, found)
-            && !isFilledShape(cluster, rgb))
-            pieces.push_back(cluster.box);
+            && !isFrameSide(cluster, found) && !isFilledShape(cluster, rgb))
+            pieces.push_back(runOf(cluster.box, edges, rgb.width()));
     }
-    std::vector<QRect> lines = mergeIntoLines(std::move(pieces));
-    splitStackedLines(lines, edges, rgb.width());
+    std::vector<Run> runs = mergeIntoLines(std::move(pieces));
+    splitStackedLines(runs, edges, rgb.width());
     // The glyphs the touching pair had drawn away from the upper line join it again.
-    lines = mergeIntoLines(std::move(lines));
+    runs = mergeIntoLines(std::move(runs));
+    std::vector<QRect> lines;
+    for (const Run &run : runs)
+        lines.push_back(run.box);
     sortInReadingOrder(lines);
     QList<QRect> result;
     for (const QRect &line : lines) {
-        // A lone speck is noise, not a glyph.
-        if (line.width() >= 3 && line.height() >= 3)
+        // A lone speck (the curve of a rounded corner, a dot) is noise, not a glyph: the
+        // smallest text on screens is still several pixels taller than it.
+        if (line.width() >= 3 && line.height() >= 4)
             result.append(line);
     }
     return result;

@@ -7,6 +7,7 @@
 namespace {
 const QColor kInk(0x22, 0x22, 0x22);
 const QColor kPaper(0xfa, 0xfa, 0xfa);
+const QColor kDialog(0xf4, 0xf3, 0xf2); // a GTK dialog's ground
 
 bool covers(const QRect &found, const QRect &drawn)
 {
@@ -43,37 +44,89 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
         QTest::addColumn<int>("gap");
-        QTest::addColumn<bool>("buttons");
+        QTest::addColumn<QString>("buttons"); // none, filled or outlined
         QTest::addColumn<int>("lines");
         QTest::newRow("one sentence") << "Open the selected"
-                                      << "window" << 4 << false << 1;
+                                      << "window" << 4 << "none" << 1;
         QTest::newRow("CJK after full-width punctuation") << "設定，一般選項。顯示「歷史」"
-                                                          << "紀錄" << 0 << false << 1;
+                                                          << "紀錄" << 0 << "none" << 1;
         QTest::newRow("CJK after a Latin word") << "Wi-Fi"
-                                                << "網路設定" << 4 << false << 1;
+                                                << "網路設定" << 4 << "none" << 1;
         QTest::newRow("list cells: a name and its Chinese one") << "English"
-                                                                << "英文" << 13 << false << 2;
+                                                                << "英文" << 13 << "none" << 2;
+        // A straight stroke at a cell's end is no bracket: its blank is the space between cells.
+        QTest::newRow("list cells: a name ending in l") << "Mail"
+                                                        << "郵件" << 13 << "none" << 2;
         QTest::newRow("a label and its value") << "Version"
-                                               << "5.3.0" << 60 << false << 2;
+                                               << "5.3.0" << 60 << "none" << 2;
         QTest::newRow("buttons side by side") << "否(N)"
-                                              << "是(Y)" << 40 << true << 2;
+                                              << "是(Y)" << 40 << "filled" << 2;
+        // A GTK dialog's buttons: their rounded corners break each outline into a top, a
+        // bottom and two sides, and two sides stand a few pixels apart between the labels.
+        QTest::newRow("outlined buttons side by side") << "否(N)"
+                                                       << "是(Y)" << 38 << "outlined" << 2;
+        QTest::newRow("outlined Latin buttons side by side") << "Cancel"
+                                                             << "OK" << 38 << "outlined" << 2;
     }
     void runsOnOneRow()
     {
         QFETCH(QString, left);
         QFETCH(QString, right);
         QFETCH(int, gap);
-        QFETCH(bool, buttons);
-        RenderedScene scene(QSize(480, 100), kPaper);
-        const QColor button(0xe0, 0xe0, 0xe0);
-        if (buttons)
-            scene.fillRect(QRect(20, 30, 80, 32), button, 4);
-        const QRect first = scene.addLine(left, QPoint(36, 38), 15, kInk);
-        if (buttons)
-            scene.fillRect(QRect(first.right() + gap - 16, 30, 80, 32), button, 4);
-        scene.addLine(right, QPoint(first.right() + 1 + gap, 38), 15, kInk);
+        QFETCH(QString, buttons);
+        QFETCH(int, lines);
+        // Where the labels will stand, measured on a scratch image, so the buttons are drawn
+        // first and the labels over them.
+        RenderedScene measure(QSize(480, 100), kPaper);
+        const QRect first = measure.addLine(left, QPoint(36, 38), 15, kInk);
+        const QPoint secondAt(first.right() + 1 + gap, 38);
+        const QRect second = measure.addLine(right, secondAt, 15, kInk);
+        RenderedScene scene(QSize(480, 100), buttons == "outlined" ? kDialog : kPaper);
+        // Each button 16 pixels wider than its label on either side, 32 tall.
+        for (const QRect &label : {first, second}) {
+            const QRect button(label.left() - 16, 30, label.width() + 32, 32);
+            if (buttons == "filled")
+                scene.fillRect(button, QColor(0xe0, 0xe0, 0xe0), 4);
+            else if (buttons == "outlined")
+                scene.outlineRect(button, QColor(0xcd, 0xc7, 0xc2), 5);
+        }
+        scene.addLine(left, QPoint(36, 38), 15, kInk);
+        scene.addLine(right, secondAt, 15, kInk);
 
-        QTEST(int(TextLineFinder::find(scene.image()).size()), "lines");
+        const QList<QRect> found = TextLineFinder::find(scene.image());
+        QCOMPARE(found.size(), lines);
+        if (lines == 2) {
+            QVERIFY2(covers(found[0], first), qPrintable(left));
+            QVERIFY2(covers(found[1], second), qPrintable(right));
+        }
+    }
+
+    // A terminal sets every character in a cell of a fixed grid: the space before an opening
+    // bracket or after a closing one is a whole cell plus the bracket's own side bearing. Such a
+    // row is one line still; words in cells further apart are not.
+    void terminalRows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a space before a bracket")
+            << QStringLiteral("我們需要它來實施信任網絡; 這跟 (自動建立起的) 憑證") << 1;
+        QTest::newRow("a space after a bracket") << QStringLiteral("(預設) 憑證") << 1;
+        QTest::newRow("full-width brackets") << QStringLiteral("這跟（自動建立起的）憑證") << 1;
+        QTest::newRow("Latin beside a bracket") << QStringLiteral("金鑰 (GnuPG) 憑證") << 1;
+        QTest::newRow("columns three cells apart") << QStringLiteral("名稱   說明") << 2;
+        QTest::newRow("a bracketed column three cells apart")
+            << QStringLiteral("名稱   (說明)") << 2;
+    }
+    void terminalRows()
+    {
+        QFETCH(QString, text);
+        RenderedScene scene(QSize(480, 60), Qt::white);
+        scene.addTerminalLine(text, QPoint(6, 20), 13, Qt::black);
+
+        const QList<QRect> lines = TextLineFinder::find(scene.image());
+        QTEST(int(lines.size()), "lines");
+        if (lines.size() == 1)
+            QVERIFY(covers(lines.first(), scene.lines().first().box));
     }
 
     // Small text at tight line spacing: descenders touch the line below, and a tall heading

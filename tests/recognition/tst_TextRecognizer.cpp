@@ -253,6 +253,26 @@ private slots:
         checkLines(scene);
     }
 
+    // A browser's dark table header: bold, unhinted light text in cells side by side. The
+    // engine's noise filter takes any blob that fills more than 70 % of its box for a speck, and
+    // at 14 px the strokes of a bold 數 leave no gaps: "段落數" comes back empty.
+    void readsEveryCellOfADarkTableHeader()
+    {
+        RenderedScene scene(QSize(330, 70), Qt::white);
+        scene.fillRect(QRect(0, 10, 330, 30), QColor(0x32, 0x3f, 0x4b));
+        const QColor border(0x3e, 0x4c, 0x59);
+        for (int x : {116, 189, 249})
+            scene.drawLine(QLine(x, 10, x, 39), border);
+        const QStringList cells {QStringLiteral("檔案"), QStringLiteral("語言"),
+                                 QStringLiteral("段落數"), QStringLiteral("行數")};
+        const int lefts[] = {10, 126, 199, 259};
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            scene.addLine(cells[i], QPoint(lefts[i], 14), 14, QColor(0xe4, 0xe7, 0xeb),
+                          QStringLiteral("Noto Sans CJK TC"), QFont::Bold, QFont::PreferNoHinting);
+        QEXPECT_FAIL("", "the engine drops blobs that fill more than 70 % of their box", Abort);
+        checkLines(scene);
+    }
+
     void readsPanelScenesLineByLine_data()
     {
         QTest::addColumn<int>("index");

@@ -23,11 +23,17 @@ void RenderedScene::fillRect(const QRect &rect, const QColor &colour, int radius
     painter.drawRoundedRect(rect, radius, radius);
 }
 
-void RenderedScene::outlineRect(const QRect &rect, const QColor &colour)
+void RenderedScene::outlineRect(const QRect &rect, const QColor &colour, int radius)
 {
     QPainter painter(&canvas);
     painter.setPen(colour);
-    painter.drawRect(rect);
+    if (radius == 0) {
+        painter.drawRect(rect);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Through the pixels' centres, so the straight sides stay one pixel wide.
+    painter.drawRoundedRect(QRectF(rect).translated(0.5, 0.5), radius, radius);
 }
 
 void RenderedScene::drawLine(const QLine &line, const QColor &colour)
@@ -38,11 +44,13 @@ void RenderedScene::drawLine(const QLine &line, const QColor &colour)
 }
 
 QRect RenderedScene::addLine(const QString &text, QPoint topLeft, int pixelSize,
-                             const QColor &colour, const QString &family)
+                             const QColor &colour, const QString &family, QFont::Weight weight,
+                             QFont::HintingPreference hinting)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
-    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setWeight(weight);
+    font.setHintingPreference(hinting);
     const QFontMetrics metrics(font);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -57,6 +65,42 @@ QRect RenderedScene::addLine(const QString &text, QPoint topLeft, int pixelSize,
     const QPoint pixelBaseline = (QPointF(baseline) * ratio).toPoint();
     truth.append({text, QFontMetrics(pixelFont).tightBoundingRect(text).translated(pixelBaseline)});
     return truth.last().box;
+}
+
+QRect RenderedScene::addTerminalLine(const QString &text, QPoint topLeft, int pixelSize,
+                                     const QColor &colour)
+{
+    const qreal ratio = canvas.devicePixelRatio();
+    auto font = [pixelSize](const QString &family, qreal scale) {
+        QFont f(family);
+        f.setPixelSize(qRound(pixelSize * scale));
+        f.setHintingPreference(QFont::PreferFullHinting);
+        return f;
+    };
+    const QFont narrow = font(QStringLiteral("DejaVu Sans Mono"), 1);
+    const QFont wide = font(QStringLiteral("Noto Sans Mono CJK TC"), 1);
+    const int cell = QFontMetrics(narrow).horizontalAdvance(QLatin1Char('M'));
+    const int baseline
+        = topLeft.y() + std::max(QFontMetrics(narrow).ascent(), QFontMetrics(wide).ascent());
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(colour);
+    QRect bounds;
+    int x = topLeft.x();
+    for (const uint c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+        const bool isWide = (c >= 0x1100 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
+            || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFF60);
+        painter.setFont(isWide ? wide : narrow);
+        painter.drawText(QPoint(x, baseline), character);
+        const QFont pixelFont = font(isWide ? wide.family() : narrow.family(), ratio);
+        if (!character.trimmed().isEmpty())
+            bounds |= QFontMetrics(pixelFont).tightBoundingRect(character).translated(
+                (QPointF(x, baseline) * ratio).toPoint());
+        x += isWide ? 2 * cell : cell;
+    }
+    truth.append({text, bounds});
+    return bounds;
 }
 
 int editDistance(const QString &a, const QString &b)

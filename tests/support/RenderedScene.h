@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLine>
 #include <QList>
@@ -23,13 +24,21 @@ public:
     RenderedScene(QSize size, const QColor &background, qreal devicePixelRatio = 1);
 
     void fillRect(const QRect &rect, const QColor &colour, int radius = 0);
-    // One-pixel strokes: a text field's outline, a divider.
-    void outlineRect(const QRect &rect, const QColor &colour);
+    // One-pixel strokes: a text field's outline (with rounded corners, anti-aliased, as a
+    // toolkit draws a button's), a divider.
+    void outlineRect(const QRect &rect, const QColor &colour, int radius = 0);
     void drawLine(const QLine &line, const QColor &colour);
     // Draws one line with its top-left corner at topLeft and returns its bounds. The family is
-    // a Noto Sans CJK face ("TC" for Traditional Chinese and Latin, "JP" for Japanese).
+    // a Noto Sans CJK face ("TC" for Traditional Chinese and Latin, "JP" for Japanese). Toolkits
+    // hint their glyphs to the pixel grid; a browser draws them unhinted.
     QRect addLine(const QString &text, QPoint topLeft, int pixelSize, const QColor &colour,
-                  const QString &family = QStringLiteral("Noto Sans CJK TC"));
+                  const QString &family = QStringLiteral("Noto Sans CJK TC"),
+                  QFont::Weight weight = QFont::Normal,
+                  QFont::HintingPreference hinting = QFont::PreferFullHinting);
+
+    // Draws one line as a terminal does: every character in its own cell of a fixed grid, CJK
+    // characters two cells wide, DejaVu Sans Mono for the others, all on one baseline.
+    QRect addTerminalLine(const QString &text, QPoint topLeft, int pixelSize, const QColor &colour);
 
     const QImage &image() const { return canvas; }
     const QList<Line> &lines() const { return truth; }
