@@ -33,6 +33,9 @@ TesseractEngine::TesseractEngine(const QString &languages)
     }
     // Polarity is decided and fixed before an image reaches the engine.
     m_api->SetVariable("tessedit_do_invert", "0");
+    // On screens a bold ideograph at 14 px fills nearly all of its box; it is text, not the
+    // speckle a scanned page would have.
+    m_api->SetVariable("textord_noise_area_ratio", "1");
     m_api->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
 }
 

@@ -253,9 +253,9 @@ private slots:
         checkLines(scene);
     }
 
-    // A browser's dark table header: bold, unhinted light text in cells side by side. The
-    // engine's noise filter takes any blob that fills more than 70 % of its box for a speck, and
-    // at 14 px the strokes of a bold 數 leave no gaps: "段落數" comes back empty.
+    // A browser's dark table header: bold, unhinted light text in cells side by side. At 14 px
+    // the strokes of a bold 數 leave no gaps; an engine that takes every blob filling more than
+    // 70 % of its box for a speck reads "段落數" as nothing.
     void readsEveryCellOfADarkTableHeader()
     {
         RenderedScene scene(QSize(330, 70), Qt::white);
@@ -269,7 +269,6 @@ private slots:
         for (qsizetype i = 0; i < cells.size(); ++i)
             scene.addLine(cells[i], QPoint(lefts[i], 14), 14, QColor(0xe4, 0xe7, 0xeb),
                           QStringLiteral("Noto Sans CJK TC"), QFont::Bold, QFont::PreferNoHinting);
-        QEXPECT_FAIL("", "the engine drops blobs that fill more than 70 % of their box", Abort);
         checkLines(scene);
     }
 
