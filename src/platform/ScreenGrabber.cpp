@@ -88,8 +88,10 @@ bool isWaylandSession()
 
 // Without a compositor the windows beneath the panel must repaint what it covered, each in its
 // own time (a terminal in a millisecond, a browser in tens). The grab waits until drawing in the
-// area has been quiet for a moment, but never longer than the limit.
-constexpr int redrawQuietMs = 12;
+// area has been quiet for a moment, but never longer than the limit. The moment is longer than a
+// display refresh: a browser repaints in one frame and fills in the text in the next, and a
+// grab between the two holds an empty page.
+constexpr int redrawQuietMs = 20;
 constexpr int redrawLimitMs = 250;
 
 // The area in root-window pixels, a little larger so drawing at its edges counts too.
