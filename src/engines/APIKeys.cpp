@@ -57,12 +57,12 @@ std::optional<QString> readAPIKey(const QString &account, const QString &legacyK
     return keyFrom(KeychainStore::shared().lookup(account), account, legacyKey, defaults);
 }
 
-QHash<QString, QString> readAllAPIKeys(UserDefaults &defaults)
+QHash<QString, QString> readAPIKeys(const QStringList &accounts, UserDefaults &defaults)
 {
     QHash<QString, QString> keys;
     const std::map<QString, KeychainStore::ReadResult> stored
-        = KeychainStore::shared().lookupAll(APIKeys::all);
-    for (const QString &account : APIKeys::all)
+        = KeychainStore::shared().lookupAll(accounts);
+    for (const QString &account : accounts)
         keys.insert(
             account,
             keyFrom(stored.at(account), account, account, defaults).value_or(QString()).trimmed());

@@ -34,6 +34,6 @@ inline const QStringList all = {googleApiKey, geminiApiKey,    microsoftApiKey, 
 // keychain holds it). The caller trims the result.
 std::optional<QString> readAPIKey(const QString &account, const QString &legacyKey,
                                   UserDefaults &defaults);
-// Every account's key the same way, trimmed (empty when there is none), read from the keychain
+// Each account's key the same way, trimmed (empty when there is none), read from the keychain
 // in one search.
-QHash<QString, QString> readAllAPIKeys(UserDefaults &defaults);
+QHash<QString, QString> readAPIKeys(const QStringList &accounts, UserDefaults &defaults);

@@ -1,24 +1,18 @@
 #include "engines/SingleResultText.h"
 
+#include "engines/TextExcerpt.h"
+
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 
 namespace {
 const QString elision = QStringLiteral("…");
-
-QString firstCharacter(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    const qsizetype end = finder.toNextBoundary();
-    return end <= 0 ? QString() : text.left(end);
-}
 } // namespace
 
 namespace SingleResultText {
 
 bool isWarningOrFailure(const QString &text)
 {
-    const QString first = firstCharacter(text);
+    const QString first = firstCharacters(text, 1);
     return first == QStringLiteral("⚠️") || first == QStringLiteral("❌");
 }
 

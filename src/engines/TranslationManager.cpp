@@ -93,7 +93,7 @@ void TranslationManager::translateBlocks(const TextBlocks &blocks, BlocksComplet
     const TranslationEngine engine
         = TranslationEngines::effective(Settings::translationEngineRawValue(defaults));
     // Every key is read whatever the engine, so each legacy settings copy moves now.
-    const QHash<QString, QString> keys = readAllAPIKeys(defaults);
+    const QHash<QString, QString> keys = readAPIKeys(APIKeys::all, defaults);
     const QString target = Settings::targetLanguageCode(defaults);
 
     if (engine == TranslationEngine::apple) {

@@ -129,13 +129,11 @@ void TranslationManager::translateText(const QString &text, TextCompletion compl
         }
     } else {
         // Every read moves a copy an older version left in the settings, so all are read.
-        for (const QString &account :
-             {APIKeys::googleApiKey, APIKeys::microsoftApiKey, APIKeys::deeplApiKey,
-              APIKeys::openAIApiKey, APIKeys::anthropicApiKey, APIKeys::compatibleApiKey}) {
-            const QString read = storedKey(account, defaults);
-            if (account == APIKeys::accountFor(engine))
-                key = read;
-        }
+        key = readAPIKeys({APIKeys::googleApiKey, APIKeys::microsoftApiKey, APIKeys::deeplApiKey,
+                           APIKeys::openAIApiKey, APIKeys::anthropicApiKey,
+                           APIKeys::compatibleApiKey},
+                          defaults)
+                  .value(APIKeys::accountFor(engine).value_or(QString()));
     }
     // A service's error message may quote the address or the key; neither is shown or copied.
     auto deliver = [text, key, completion](const QString &result) {

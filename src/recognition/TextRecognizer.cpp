@@ -1,7 +1,6 @@
 #include "recognition/TextRecognizer.h"
 
 #include "platform/TesseractEngine.h"
-
 #include "recognition/LatinRunJoiner.h"
 #include "recognition/LinePolarity.h"
 #include "recognition/ReadingQueue.h"
