@@ -34,10 +34,17 @@ struct Side
     QString variant; // region or script, lower-case; empty when none
 };
 
+// Between a language and its region or script: "en-US", "en_US".
+const QRegularExpression &separator()
+{
+    static const QRegularExpression pattern(QStringLiteral("[-_]"));
+    return pattern;
+}
+
 // "en-US", "en_US", "pt_BR", "zh-Hant" and "spa" alike.
 Side sideOf(const QString &code)
 {
-    const QStringList parts = code.split(QRegularExpression(QStringLiteral("[-_]")));
+    const QStringList parts = code.split(separator());
     return {ApertiumPairs::languageOf(parts.value(0)), parts.value(1).toLower()};
 }
 
@@ -64,8 +71,7 @@ std::optional<int> rank(const QString &direction, const Side &source, const Side
 
 QString ApertiumPairs::languageOf(const QString &code)
 {
-    const QString language
-        = code.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0).toLower();
+    const QString language = code.section(separator(), 0, 0).toLower();
     return threeLetterCodes().value(language, language);
 }
 

@@ -35,12 +35,6 @@ bool isViewable(xcb_connection_t *c, xcb_window_t window)
     return viewable;
 }
 
-// Waits until the server has carried out every request sent so far (the unmap included).
-void roundTrip(xcb_connection_t *c)
-{
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
-
 // The window manager's frame around a window: its ancestor just below the root (the window
 // itself when nothing reparented it).
 xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window)
@@ -179,7 +173,7 @@ QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &p
                                  Compositor::shared().isActive());
         panel->hide();
         processPendingEvents();
-        roundTrip(c);
+        X11Connection::roundTrip(c);
         waitUntilViewable(c, frame, false);
         redraw.windowHidden();
         processPendingEvents();

@@ -61,11 +61,6 @@ const WatchConnection *watchConnection()
     return opened.connection ? &opened : nullptr;
 }
 
-void roundTrip(xcb_connection_t *c)
-{
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
-
 struct Child
 {
     xcb_window_t window;
@@ -119,7 +114,7 @@ ScreenRedrawWatch::ScreenRedrawWatch(const QRect &area, uint32_t ignoredWindow, 
     if (!composited)
         watchExposedWindows(ignoredWindow);
     // The watches are in force before the caller changes anything on the screen.
-    roundTrip(connection->connection);
+    X11Connection::roundTrip(connection->connection);
     takeEvents();
 }
 
@@ -135,7 +130,7 @@ ScreenRedrawWatch::~ScreenRedrawWatch()
         for (const uint32_t window : watched.listened)
             xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &none);
     }
-    roundTrip(c);
+    X11Connection::roundTrip(c);
     takeEvents();
 }
 
@@ -193,7 +188,7 @@ void ScreenRedrawWatch::windowHidden()
     if (!connection || m_watched.isEmpty())
         return;
     // Every exposure of the hide has arrived after this round trip.
-    roundTrip(connection->connection);
+    X11Connection::roundTrip(connection->connection);
     if (takeEvents())
         m_lastDrawnMs = 0;
 }

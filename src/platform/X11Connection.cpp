@@ -54,4 +54,9 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return result;
 }
 
+void roundTrip(xcb_connection_t *connection)
+{
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 } // namespace X11Connection

@@ -14,4 +14,6 @@ QByteArray displayName();
 xcb_screen_t *defaultScreen();
 int defaultScreenNumber();
 xcb_atom_t atom(xcb_connection_t *connection, const char *name);
+// Waits until the server has carried out every request sent so far on the connection.
+void roundTrip(xcb_connection_t *connection);
 } // namespace X11Connection
