@@ -229,7 +229,8 @@ int main(int argc, char **argv)
           QStringLiteral("54x13+%1+%2").arg(glass.x() + 6).arg(glass.y() + 8), QStringLiteral("-e"),
           QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("cat \"$0\"; sleep 600"),
           text.fileName()},
-         after(1500, truth)},
+         // The title bar shows the command's name above the text.
+         after(1500, QStringList {QStringLiteral("sh")} + truth)},
         {"GTK dialog", QStringLiteral("yad"),
          QStringList {
              QStringLiteral("--list"), QStringLiteral("--title=選擇語言"),

@@ -9,6 +9,7 @@
 #include "app/WindowCommands.h"
 #include "capture/CaptureGeometry.h"
 #include "capture/ExcludedRegionMask.h"
+#include "capture/FrameDecorationFilter.h"
 #include "capture/OverlayLayout.h"
 #include "capture/RecognizedLineFilter.h"
 #include "capture/ScreenCaptureError.h"
@@ -24,6 +25,7 @@
 #include "platform/ScreenGrabber.h"
 #include "platform/UserHome.h"
 #include "platform/VirtualKeyTable.h"
+#include "platform/WindowDecorations.h"
 #include "platform/WindowManagerHints.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThreadPool>
+#include <QtConcurrent>
 
 #include <cstdio>
 #include <utility>
@@ -316,7 +319,9 @@ void AppDelegate::capturePanelArea(const CaptureRequest &request)
     const QImage image = ScreenGrabber::grab(display, source.sourceRect, pixelSize, m_window);
     m_window->setHiddenForGrab(false);
     m_isGrabbing = false;
-    handleScreenshotResult(request, image);
+    CaptureRequest grabbed = request;
+    grabbed.screenArea = ScreenGrabber::rootArea(display, source.sourceRect);
+    handleScreenshotResult(grabbed, image);
     if (m_deferredCapture) {
         const CaptureRequest deferred = *std::exchange(m_deferredCapture, std::nullopt);
         QMetaObject::invokeMethod(
@@ -346,10 +351,14 @@ void AppDelegate::handleCaptureResult(const CaptureRequest &request, const Captu
     QThreadPool::globalInstance()->start([delegate = QPointer<AppDelegate>(this),
                                           recognize = m_recognize, request,
                                           image = std::get<QImage>(outcome)] {
+        // The frames beneath are looked up while the text is read.
+        QFuture<QList<WindowDecoration>> decorations = QtConcurrent::run([request] {
+            return WindowDecorations::within(request.screenArea, request.windowNumber);
+        });
         const QImage masked = ExcludedRegionMask::maskExcludedRegions(
             image, request.exclusionRects, request.size.width(), request.size.height(),
             CaptureGeometry::inset);
-        recognizeText(delegate, recognize, masked, request.generation, request.size);
+        recognizeText(delegate, recognize, masked, request, decorations);
     });
 }
 
@@ -393,10 +402,14 @@ void AppDelegate::performErrorCardAction(ErrorCardAction action)
 }
 
 void AppDelegate::recognizeText(QPointer<AppDelegate> delegate, const RecognizeFunction &recognize,
-                                const QImage &image, int generation, const QSizeF &glassSize)
+                                const QImage &image, const CaptureRequest &request,
+                                QFuture<QList<WindowDecoration>> decorations)
 {
-    const TextBlocks blocks
-        = RecognizedLineFilter::collectRecognizedLines(recognize(image, minimumTextHeight));
+    const QList<RecognizedLine> lines = recognize(image, minimumTextHeight);
+    const TextBlocks blocks = RecognizedLineFilter::collectRecognizedLines(
+        FrameDecorationFilter::withoutFrameMarks(lines, decorations.result(), request.screenArea));
+    const int generation = request.generation;
+    const QSizeF glassSize = request.size;
     // The delegate is only looked at on the main thread.
     QMetaObject::invokeMethod(
         qApp,

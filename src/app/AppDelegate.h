@@ -7,9 +7,11 @@
 #include "engines/TextBlock.h"
 #include "panel/GlassView.h"
 #include "panel/TransparentWindow.h"
+#include "platform/WindowDecorations.h"
 #include "recognition/TextRecognizer.h"
 #include "settings/SettingsWindowController.h"
 
+#include <QFuture>
 #include <QKeySequence>
 #include <QMenu>
 #include <QObject>
@@ -117,7 +119,8 @@ private:
     void handleScreenshotResult(const CaptureRequest &request, const QImage &image);
     void handleCaptureResult(const CaptureRequest &request, const CaptureOutcome &outcome);
     static void recognizeText(QPointer<AppDelegate> delegate, const RecognizeFunction &recognize,
-                              const QImage &image, int generation, const QSizeF &glassSize);
+                              const QImage &image, const CaptureRequest &request,
+                              QFuture<QList<WindowDecoration>> decorations);
     void translateRecognizedBlocks(int generation, const TextBlocks &blocks,
                                    const QSizeF &glassSize);
     void performErrorCardAction(ErrorCardAction action);

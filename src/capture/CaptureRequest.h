@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 
@@ -18,4 +19,6 @@ struct CaptureRequest
     QSizeF size;
     // The panel's own controls, in the glass view's coordinates (origin top-left, y downwards).
     QList<QRectF> exclusionRects;
+    // The grabbed area in root-window pixels, known once the grab is done.
+    QRect screenArea;
 };

@@ -88,14 +88,6 @@ bool isWaylandSession()
 constexpr int redrawQuietMs = 20;
 constexpr int redrawLimitMs = 250;
 
-// The area in root-window pixels, a little larger so drawing at its edges counts too.
-QRect rootPixels(const QRect &globalArea, double scale)
-{
-    const QRectF scaled(globalArea.x() * scale, globalArea.y() * scale, globalArea.width() * scale,
-                        globalArea.height() * scale);
-    return scaled.toAlignedRect().adjusted(-2, -2, 2, 2);
-}
-
 // This program's own windows beneath the panel repaint at once rather than whenever their
 // expose events come round.
 void repaintOwnWindowsUnder(const QRect &globalArea, const QWidget *panel)
@@ -169,7 +161,8 @@ QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &p
     const xcb_window_t frame = hidePanel ? frameOf(c, panelWindow) : 0;
     const QRect globalArea = source.translated(screen->geometry().topLeft());
     if (hidePanel) {
-        ScreenRedrawWatch redraw(rootPixels(globalArea, display.scale), frame,
+        // A little larger, so drawing at the area's edges counts too.
+        ScreenRedrawWatch redraw(rootArea(display, sourceRect).adjusted(-2, -2, 2, 2), frame,
                                  Compositor::shared().isActive());
         panel->hide();
         processPendingEvents();
@@ -195,6 +188,18 @@ QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &p
     if (image.size() != pixelSize)
         image = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
+}
+
+QRect rootArea(const GrabDisplay &display, const QRectF &sourceRect)
+{
+    if (!display.screen)
+        return {};
+    const QRect global
+        = sourceRect.toAlignedRect().translated(display.screen->geometry().topLeft());
+    const double scale = display.scale;
+    return QRectF(global.x() * scale, global.y() * scale, global.width() * scale,
+                  global.height() * scale)
+        .toAlignedRect();
 }
 
 bool isCaptureAccessGranted()

@@ -39,6 +39,8 @@ QRectF toBottomLeftOrigin(const QRectF &globalRect);
 // gave none, and in a Wayland session, where the grab could not see the other programs.
 QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &pixelSize,
             QWidget *panel);
+// The pixels of the root window that grab reads for sourceRect.
+QRect rootArea(const GrabDisplay &display, const QRectF &sourceRect);
 // Whether this session lets the program read the screen: an X11 display that can be grabbed.
 // A Wayland session never does.
 bool isCaptureAccessGranted();

@@ -53,6 +53,22 @@ QImage lineImage(const QImage &rgb, const QRect &box, int margins)
     return LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale);
 }
 
+// A line cut out for reading, with the models its shapes suggest.
+struct ClassifiedLine
+{
+    QImage image;
+    QList<RecognitionLanguage> languages;
+};
+
+QList<ClassifiedLine> classify(const QImage &rgb, const QList<QRect> &boxes)
+{
+    return QtConcurrent::blockingMapped(boxes, [&rgb](const QRect &box) {
+        QImage line = lineImage(rgb, box, 1);
+        QList<RecognitionLanguage> languages = ScriptClassifier::candidatesFor(line);
+        return ClassifiedLine {std::move(line), std::move(languages)};
+    });
+}
+
 Reading mostConfident(const QList<Reading> &readings)
 {
     return *std::max_element(
@@ -90,31 +106,26 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             boxes.append(box);
     }
 
-    QList<QImage> images = QtConcurrent::blockingMapped(
-        boxes, [&rgb](const QRect &box) { return lineImage(rgb, box, 1); });
-    QList<QList<RecognitionLanguage>> languages;
+    QList<ClassifiedLine> classified = classify(rgb, boxes);
     QList<bool> latin;
-    for (const QImage &line : images) {
-        languages.append(ScriptClassifier::candidatesFor(line));
-        latin.append(languages.last().contains(RecognitionLanguage::english));
-    }
+    for (const ClassifiedLine &line : classified)
+        latin.append(line.languages.contains(RecognitionLanguage::english));
     // Only a joined line is cut out and classified again.
     if (const QList<QRect> joined = LatinRunJoiner::join(boxes, latin);
         joined.size() != boxes.size()) {
-        QList<QImage> joinedImages;
-        QList<QList<RecognitionLanguage>> joinedLanguages;
+        QList<QRect> fresh;
         for (const QRect &box : joined) {
-            if (const qsizetype kept = boxes.indexOf(box); kept >= 0) {
-                joinedImages.append(images[kept]);
-                joinedLanguages.append(languages[kept]);
-            } else {
-                joinedImages.append(lineImage(rgb, box, 1));
-                joinedLanguages.append(ScriptClassifier::candidatesFor(joinedImages.last()));
-            }
+            if (!boxes.contains(box))
+                fresh.append(box);
+        }
+        const QList<ClassifiedLine> freshLines = classify(rgb, fresh);
+        QList<ClassifiedLine> joinedLines;
+        for (const QRect &box : joined) {
+            const qsizetype kept = boxes.indexOf(box);
+            joinedLines.append(kept >= 0 ? classified[kept] : freshLines[fresh.indexOf(box)]);
         }
         boxes = joined;
-        images = joinedImages;
-        languages = joinedLanguages;
+        classified = joinedLines;
     }
     // Every line with every model its shapes suggest, all at once; the widest lines first, so
     // that no long line starts last and holds everyone up. A line one reading has decided
@@ -132,8 +143,8 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     };
     QList<Task> tasks;
     using L = RecognitionLanguage;
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        const QList<L> &candidates = languages[i];
+    for (qsizetype i = 0; i < classified.size(); ++i) {
+        const QList<L> &candidates = classified[i].languages;
         const bool sentence = boxes[i].width() >= kSentenceCells * boxes[i].height();
         if (candidates == QList<L> {L::japanese}) {
             tasks.append({i, {L::japanese, L::traditionalChinese}, false});
@@ -153,16 +164,16 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
                  {language},
                  (chinese && language == L::japanese) || (unsure && language != L::english)});
     }
-    std::stable_sort(tasks.begin(), tasks.end(), [&images](const Task &a, const Task &b) {
+    std::stable_sort(tasks.begin(), tasks.end(), [&classified](const Task &a, const Task &b) {
         if (a.second != b.second)
             return b.second;
-        return images[a.line].width() > images[b.line].width();
+        return classified[a.line].image.width() > classified[b.line].image.width();
     });
     std::vector<std::atomic<bool>> settled(size_t(boxes.size()));
     QList<QList<QFuture<Reading>>> pending(boxes.size());
     for (const Task &task : tasks)
-        pending[task.line].append(recognition().queue.readInTurn(images[task.line], task.inTurn,
-                                                                 &settled[size_t(task.line)]));
+        pending[task.line].append(recognition().queue.readInTurn(
+            classified[task.line].image, task.inTurn, &settled[size_t(task.line)]));
     QList<QList<Reading>> readings(boxes.size());
     QList<QFuture<Reading>> retries(boxes.size());
     for (qsizetype i = 0; i < boxes.size(); ++i) {
@@ -172,7 +183,8 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             continue;
         const bool readNothing = std::all_of(readings[i].begin(), readings[i].end(),
                                              [](const Reading &r) { return r.text.isEmpty(); });
-        retries[i] = recognition().queue.read(readNothing ? lineImage(rgb, boxes[i], 2) : images[i],
+        retries[i] = recognition().queue.read(readNothing ? lineImage(rgb, boxes[i], 2)
+                                                          : classified[i].image,
                                               ScriptClassifier::fallbackFor(readings[i]));
     }
 

@@ -112,6 +112,49 @@ private slots:
                          m_beneath->width(), m_beneath->height())
             .save(TestEnvironment::artifactsDir() + QStringLiteral("/overlay-road.png"));
     }
+
+    // On another program's window frame only its title is text: the buttons beside it, which a
+    // recognizer reads as a row of framed ideographs, are left out.
+    void framesGiveOnlyTheirTitles()
+    {
+        const QString title = QStringLiteral("Open the settings window");
+        const QRect panel = m_delegate->window()->frameGeometry();
+        QWidget framed;
+        framed.setWindowTitle(title);
+        framed.setGeometry(panel.left() - 100, panel.center().y(), panel.width() + 200,
+                           panel.height());
+        framed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&framed));
+        QTRY_VERIFY(framed.frameGeometry().top() < framed.geometry().top());
+        m_delegate->window()->raise();
+        QTest::qWait(300);
+
+        const GlassView *view = m_delegate->glassView();
+        const QRectF area
+            = QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).adjusted(2, 2, -2, -2);
+        const auto inArea = [&area](const QRect &box) {
+            return QRectF((box.x() - area.x()) / area.width(),
+                          1.0 - (box.bottom() + 1 - area.y()) / area.height(),
+                          box.width() / area.width(), box.height() / area.height());
+        };
+        const int barTop = framed.frameGeometry().top();
+        const int barHeight = framed.geometry().top() - barTop;
+        const QList<RecognizedLine> lines {
+            {title, inArea(QRect(int(area.x()) + 40, barTop + 2, 150, barHeight - 4))},
+            {QStringLiteral("回回園"),
+             inArea(QRect(int(area.right()) - 60, barTop + 2, 50, barHeight - 4))},
+            {QStringLiteral("Translate the whole screen"),
+             inArea(QRect(int(area.x()) + 40, framed.geometry().top() + 30, 180, 16))}};
+        m_delegate->setRecognizerForTesting([lines](const QImage &, double) { return lines; });
+        m_delegate->captureAndTranslate();
+        QTRY_VERIFY_WITH_TIMEOUT(overlayTexts().size() >= 2, 20000);
+        QTest::qWait(200);
+        QCOMPARE(overlayTexts(),
+                 (QStringList {QStringLiteral("開啟設定視窗"), QStringLiteral("翻譯整個畫面")}));
+        m_delegate->setRecognizerForTesting([](const QImage &image, double minimumTextHeight) {
+            return TextRecognizer::shared().recognize(image, minimumTextHeight);
+        });
+    }
 };
 
 QTEST_MAIN(TestOverlayRoad)
