@@ -9,59 +9,21 @@
 #include "recognition/TextRecognizer.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
+#include "support/FreeEndpointEcho.h"
+#include "support/OffScreenClock.h"
 #include "support/PanelScenes.h"
+#include "support/Percentile.h"
 #include "support/RemoteServiceFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
-#include <QUrl>
 
-#include <algorithm>
 #include <cstdio>
-
-namespace {
-double percentile(QList<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(qsizetype(p * double(values.size() - 1)));
-}
-
-// Notes when the panel leaves the screen and comes back.
-class OffScreenClock : public QObject
-{
-public:
-    double lastOffMs = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide)
-            m_hidden.start();
-        else if (event->type() == QEvent::Show && m_hidden.isValid())
-            lastOffMs = m_hidden.nsecsElapsed() / 1e6;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QElapsedTimer m_hidden;
-};
-
-// Answers each text with itself, so the overlays show what was read where it was read.
-LoopbackHttpServer::Response echo(const LoopbackHttpServer::Request &request)
-{
-    const QString q = QUrl::fromPercentEncoding(request.rawQueryValue("q").toUtf8());
-    const QJsonArray segments {QJsonArray {q, QStringLiteral("src")}};
-    return LoopbackHttpServer::Response::json(
-        QJsonDocument(QJsonArray {segments, QJsonValue(), QStringLiteral("en")}));
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -69,7 +31,7 @@ int main(int argc, char **argv)
     TestEnvironment::isolate();
     TextRecognizer::shared().warmUp();
     RemoteServiceFixture services;
-    services.server().setScript(echo);
+    services.server().setScript(freeEndpointEcho);
     UserDefaults &defaults = UserDefaults::standard();
     defaults.set(SettingsKeys::translationEngine, 1);
     defaults.set(remoteConsentKey(TranslationEngine::free), true);

@@ -17,7 +17,10 @@
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "support/BrowserPage.h"
+#include "support/FreeEndpointEcho.h"
 #include "support/GnupgHelp.h"
+#include "support/OffScreenClock.h"
+#include "support/Percentile.h"
 #include "support/RemoteServiceFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -25,8 +28,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -40,14 +41,6 @@
 
 namespace {
 const QString chunkSeparator = QStringLiteral("||||");
-
-double percentile(QList<double> values, double p)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(qsizetype(p * double(values.size() - 1)));
-}
 
 // Characters compared as a multiset, full-width forms as their ASCII look-alikes, spaces left
 // out: the share of the truth's characters that the reading misses or adds.
@@ -83,16 +76,6 @@ QString cliRead(const QImage &image, const QString &path)
     return QString::fromUtf8(tesseract.readAllStandardOutput());
 }
 
-// Plays the free Google endpoint, answering each text with itself: the overlays then show what
-// was read, where it was read.
-LoopbackHttpServer::Response echo(const LoopbackHttpServer::Request &request)
-{
-    const QString q = QUrl::fromPercentEncoding(request.rawQueryValue("q").toUtf8());
-    const QJsonArray segments {QJsonArray {q, QStringLiteral("src")}};
-    return LoopbackHttpServer::Response::json(
-        QJsonDocument(QJsonArray {segments, QJsonValue(), QStringLiteral("en")}));
-}
-
 // Waits for the page's report on Chromium's console, then until the capture area on the screen
 // stops changing, and gives the page's text inside the area.
 QStringList pageShown(QProcess &chromium, const QRect &area, bool showing)
@@ -126,25 +109,6 @@ QStringList pageShown(QProcess &chromium, const QRect &area, bool showing)
     }
     return report->lines;
 }
-
-class OffScreenClock : public QObject
-{
-public:
-    double lastOffMs = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide)
-            m_hidden.start();
-        else if (event->type() == QEvent::Show && m_hidden.isValid())
-            lastOffMs = m_hidden.nsecsElapsed() / 1e6;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QElapsedTimer m_hidden;
-};
 } // namespace
 
 int main(int argc, char **argv)
@@ -167,7 +131,7 @@ int main(int argc, char **argv)
     text.close();
 
     RemoteServiceFixture services;
-    services.server().setScript(echo);
+    services.server().setScript(freeEndpointEcho);
     UserDefaults &defaults = UserDefaults::standard();
     defaults.set(SettingsKeys::translationEngine, 1);
     defaults.set(remoteConsentKey(TranslationEngine::free), true);

@@ -9,6 +9,7 @@
 #include "history/HistoryWindowController.h"
 #include "localization/LocalizationManager.h"
 #include "support/HistoryStoreFixture.h"
+#include "support/Percentile.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -17,20 +18,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
 
 namespace {
-
-// The value below which the given share of the samples lies.
-double percentile(QList<double> samples, double share)
-{
-    const auto at = samples.begin() + qsizetype(share * (samples.size() - 1));
-    std::nth_element(samples.begin(), at, samples.end());
-    return *at;
-}
 
 // A target of 0 is a figure without one.
 void printFigures(const char *what, const QList<double> &ms, double target = 0)

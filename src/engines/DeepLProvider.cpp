@@ -26,16 +26,12 @@ void translateBatch(const QUrl &url, const HeaderList &headers, const QString &t
         {QStringLiteral("target_lang"), target},
         {QStringLiteral("preserve_formatting"), true},
         {QStringLiteral("model_type"), QStringLiteral("prefer_quality_optimized")}};
-    postJSON(url, headers, QJsonDocument(body), provider,
-             [batch, completion](std::optional<QByteArray> data, std::optional<AppError> error) {
-                 if (error)
-                     return completion(std::nullopt, error);
-                 AppError readError;
-                 const auto results = DeepLProvider::readReply(*data, batch, &readError);
-                 if (!results)
-                     return completion(std::nullopt, readError);
-                 completion(results, std::nullopt);
-             });
+    postJSONForTranslations(
+        url, headers, QJsonDocument(body), provider,
+        [batch](const QByteArray &data, AppError *error) {
+            return DeepLProvider::readReply(data, batch, error);
+        },
+        std::move(completion));
 }
 } // namespace
 

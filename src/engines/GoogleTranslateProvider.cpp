@@ -187,19 +187,12 @@ void translateCloudBatch(const QUrl &url, const QByteArray &apiKey, const QStrin
                             {QStringLiteral("target"), code},
                             {QStringLiteral("format"), QStringLiteral("text")}};
     // The key travels in a header, never in the URL, so no log or proxy ever sees it.
-    postJSON(
+    postJSONForTranslations(
         url, {{"x-goog-api-key", apiKey}}, QJsonDocument(body), cloudProvider,
-        [count = batch.size(), completion](std::optional<QByteArray> data,
-                                           std::optional<AppError> error) {
-            if (error)
-                return completion(std::nullopt, error);
-            AppError readError;
-            const auto results = readCloudReply(*data, count, &readError);
-            if (!results)
-                return completion(std::nullopt, readError);
-            completion(results, std::nullopt);
+        [count = batch.size()](const QByteArray &data, AppError *error) {
+            return readCloudReply(data, count, error);
         },
-        RequestTimeouts::googleCloud);
+        std::move(completion), RequestTimeouts::googleCloud);
 }
 } // namespace
 

@@ -22,19 +22,12 @@ void translateBatch(const QUrl &url, const HeaderList &headers, const TextBlocks
     QJsonArray body;
     for (const TextBlock &block : batch)
         body.append(QJsonObject {{QStringLiteral("text"), block.text}});
-    postJSON(
+    postJSONForTranslations(
         url, headers, QJsonDocument(body), provider,
-        [count = batch.size(), completion](std::optional<QByteArray> data,
-                                           std::optional<AppError> error) {
-            if (error)
-                return completion(std::nullopt, error);
-            AppError readError;
-            const auto results = MicrosoftTranslatorProvider::readReply(*data, count, &readError);
-            if (!results)
-                return completion(std::nullopt, readError);
-            completion(results, std::nullopt);
+        [count = batch.size()](const QByteArray &data, AppError *error) {
+            return MicrosoftTranslatorProvider::readReply(data, count, error);
         },
-        RequestTimeouts::microsoftTranslator);
+        std::move(completion), RequestTimeouts::microsoftTranslator);
 }
 } // namespace
 

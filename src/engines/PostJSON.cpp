@@ -32,3 +32,23 @@ void postJSON(const QUrl &url, const HeaderList &headers, const QJsonDocument &b
                                completion(reply.body, std::nullopt);
                        });
 }
+
+void postJSONForTranslations(const QUrl &url, const HeaderList &headers, const QJsonDocument &body,
+                             const QString &provider, TranslationsReader read,
+                             ResultCompletion<QStringList> completion,
+                             std::chrono::milliseconds timeout)
+{
+    postJSON(
+        url, headers, body, provider,
+        [read = std::move(read), completion = std::move(completion)](
+            std::optional<QByteArray> data, std::optional<AppError> error) {
+            if (error)
+                return completion(std::nullopt, error);
+            AppError readError;
+            const auto translations = read(*data, &readError);
+            if (!translations)
+                return completion(std::nullopt, readError);
+            completion(translations, std::nullopt);
+        },
+        timeout);
+}

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QUrl>
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
@@ -19,3 +20,14 @@ std::optional<AppError> httpFailure(const HttpReply &reply, const QString &provi
 void postJSON(const QUrl &url, const HeaderList &headers, const QJsonDocument &body,
               const QString &provider, ResultCompletion<QByteArray> completion,
               std::chrono::milliseconds timeout = RequestTimeouts::postJSON);
+
+// Reads a good reply's body into one translation per text sent; on failure sets *error.
+using TranslationsReader
+    = std::function<std::optional<QStringList>(const QByteArray &body, AppError *error)>;
+
+// postJSON for a batch of texts: the good reply's body goes through read, and the completion
+// gets its translations or the reader's error.
+void postJSONForTranslations(const QUrl &url, const HeaderList &headers, const QJsonDocument &body,
+                             const QString &provider, TranslationsReader read,
+                             ResultCompletion<QStringList> completion,
+                             std::chrono::milliseconds timeout = RequestTimeouts::postJSON);

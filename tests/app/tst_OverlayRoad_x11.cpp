@@ -4,16 +4,13 @@
 #include "recognition/TextRecognizer.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
-#include "support/PanelText.h"
+#include "support/PanelOverTextWindow.h"
 #include "support/RemoteServiceFixture.h"
 #include "support/TestEnvironment.h"
-#include "support/TextWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QPainter>
-#include <QScreen>
 #include <QTest>
 #include <QUrl>
 
@@ -46,10 +43,7 @@ class TestOverlayRoad : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<RemoteServiceFixture> m_services;
-    std::unique_ptr<AppDelegate> m_delegate;
-    std::unique_ptr<TextWindow> m_beneath;
-
-    QStringList overlayTexts() const { return ::overlayTexts(m_delegate->glassView()); }
+    std::unique_ptr<PanelOverTextWindow> m_road;
 
 private slots:
     void initTestCase()
@@ -63,39 +57,29 @@ private slots:
         defaults.set(remoteConsentKey(TranslationEngine::free), true);
         defaults.set(SettingsKeys::triggerMode, 1);
         defaults.set(SettingsKeys::autoCopy, true);
-
-        m_delegate = std::make_unique<AppDelegate>();
-        m_delegate->applicationDidFinishLaunching();
-        QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));
-        const QRect panel = m_delegate->window()->frameGeometry();
-        const QStringList lines {QStringLiteral("Open the settings window"),
-                                 QStringLiteral("Translate the whole screen")};
-        m_beneath = std::make_unique<TextWindow>(panel.adjusted(-200, -150, 200, 150), lines);
-        m_beneath->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_beneath.get()));
-        m_delegate->window()->raise();
-        QTest::qWait(300);
+        m_road = std::make_unique<PanelOverTextWindow>();
+        m_road->launch({QStringLiteral("Open the settings window"),
+                        QStringLiteral("Translate the whole screen")});
     }
 
     void cleanupTestCase()
     {
-        m_delegate.reset();
-        m_beneath.reset();
+        m_road.reset();
         m_services.reset();
     }
 
     void translationsArePaintedOverTheirSources()
     {
-        m_delegate->captureAndTranslate();
-        QTRY_VERIFY_WITH_TIMEOUT(overlayTexts().size() == 2, 20000);
-        QCOMPARE(overlayTexts(),
+        m_road->delegate().captureAndTranslate();
+        QTRY_VERIFY_WITH_TIMEOUT(m_road->overlayTexts().size() == 2, 20000);
+        QCOMPARE(m_road->overlayTexts(),
                  (QStringList {QStringLiteral("開啟設定視窗"), QStringLiteral("翻譯整個畫面")}));
-        QVERIFY(!m_delegate->glassView()->isProcessing());
-        QCOMPARE(m_delegate->glassView()->translationActionState(),
+        QVERIFY(!m_road->delegate().glassView()->isProcessing());
+        QCOMPARE(m_road->delegate().glassView()->translationActionState(),
                  TranslationActionState::retranslate);
 
         // The first line's overlay lies above the second's, as their sources do.
-        const auto views = m_delegate->glassView()->overlayViews();
+        const auto views = m_road->delegate().glassView()->overlayViews();
         QVERIFY(views.at(0)->geometry().top() < views.at(1)->geometry().top());
 
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -105,12 +89,7 @@ private slots:
         QCOMPARE(newest.originalText,
                  QStringLiteral("Open the settings window\nTranslate the whole screen"));
         QCOMPARE(newest.translatedText, QStringLiteral("開啟設定視窗\n翻譯整個畫面"));
-
-        QScreen *screen = m_delegate->window()->screen();
-        screen
-            ->grabWindow(0, m_beneath->geometry().x(), m_beneath->geometry().y(),
-                         m_beneath->width(), m_beneath->height())
-            .save(TestEnvironment::artifactsDir() + QStringLiteral("/overlay-road.png"));
+        m_road->saveScreen(QStringLiteral("overlay-road.png"));
     }
 
     // On another program's window frame only its title is text: the buttons beside it, which a
@@ -118,7 +97,7 @@ private slots:
     void framesGiveOnlyTheirTitles()
     {
         const QString title = QStringLiteral("Open the settings window");
-        const QRect panel = m_delegate->window()->frameGeometry();
+        const QRect panel = m_road->delegate().window()->frameGeometry();
         QWidget framed;
         framed.setWindowTitle(title);
         framed.setGeometry(panel.left() - 100, panel.center().y(), panel.width() + 200,
@@ -126,10 +105,10 @@ private slots:
         framed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&framed));
         QTRY_VERIFY(framed.frameGeometry().top() < framed.geometry().top());
-        m_delegate->window()->raise();
+        m_road->delegate().window()->raise();
         QTest::qWait(300);
 
-        const GlassView *view = m_delegate->glassView();
+        const GlassView *view = m_road->delegate().glassView();
         const QRectF area
             = QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).adjusted(2, 2, -2, -2);
         const auto inArea = [&area](const QRect &box) {
@@ -145,15 +124,17 @@ private slots:
              inArea(QRect(int(area.right()) - 60, barTop + 2, 50, barHeight - 4))},
             {QStringLiteral("Translate the whole screen"),
              inArea(QRect(int(area.x()) + 40, framed.geometry().top() + 30, 180, 16))}};
-        m_delegate->setRecognizerForTesting([lines](const QImage &, double) { return lines; });
-        m_delegate->captureAndTranslate();
-        QTRY_VERIFY_WITH_TIMEOUT(overlayTexts().size() >= 2, 20000);
+        m_road->delegate().setRecognizerForTesting(
+            [lines](const QImage &, double) { return lines; });
+        m_road->delegate().captureAndTranslate();
+        QTRY_VERIFY_WITH_TIMEOUT(m_road->overlayTexts().size() >= 2, 20000);
         QTest::qWait(200);
-        QCOMPARE(overlayTexts(),
+        QCOMPARE(m_road->overlayTexts(),
                  (QStringList {QStringLiteral("開啟設定視窗"), QStringLiteral("翻譯整個畫面")}));
-        m_delegate->setRecognizerForTesting([](const QImage &image, double minimumTextHeight) {
-            return TextRecognizer::shared().recognize(image, minimumTextHeight);
-        });
+        m_road->delegate().setRecognizerForTesting(
+            [](const QImage &image, double minimumTextHeight) {
+                return TextRecognizer::shared().recognize(image, minimumTextHeight);
+            });
     }
 };
 

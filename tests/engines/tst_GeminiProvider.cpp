@@ -5,6 +5,7 @@
 #include "engines/ServiceEndpoints.h"
 #include "engines/TranslationProviderError.h"
 #include "localization/LocalizedString.h"
+#include "support/BatchReplyCheck.h"
 #include "support/CompletionRecorder.h"
 #include "support/RemoteServiceFixture.h"
 #include "support/TestEnvironment.h"
@@ -157,18 +158,11 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QStringList, translations);
         QFETCH(AppError, error);
-        RemoteServiceFixture fixture;
-        fixture.server().answerAll(Response::text(body, status));
-        CompletionRecorder<QStringList> recorder;
-        sendGeminiBatchRequest(RemoteServiceFixture::blocksOf({"one", "two"}), "k", "en",
-                               recorder.completion());
-        QVERIFY(recorder.wait());
-        if (error.domain.isEmpty()) {
-            QCOMPARE(*recorder.value(), translations);
-        } else {
-            QVERIFY(!recorder.value());
-            QCOMPARE(*recorder.error(), error);
-        }
+        checkBatchReply(
+            [](const TextBlocks &blocks, ResultCompletion<QStringList> completion) {
+                sendGeminiBatchRequest(blocks, "k", "en", std::move(completion));
+            },
+            status, body, translations, error);
     }
 
     void singleRequest()

@@ -1,6 +1,7 @@
 #include "engines/EngineTasks.h"
 #include "engines/GoogleTranslateProvider.h"
 #include "engines/TranslationProviderError.h"
+#include "support/BatchReplyCheck.h"
 #include "support/CompletionRecorder.h"
 #include "support/RemoteServiceFixture.h"
 #include "support/TestEnvironment.h"
@@ -155,17 +156,11 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QStringList, translations);
         QFETCH(AppError, error);
-        RemoteServiceFixture fixture;
-        Response response = Response::text(body, status);
-        fixture.server().answerAll(response);
-        CompletionRecorder<QStringList> recorder;
-        translateWithGoogleFree(RemoteServiceFixture::blocksOf({"one", "two"}), "en",
-                                recorder.completion());
-        QVERIFY(recorder.wait());
-        if (error.domain.isEmpty())
-            QCOMPARE(*recorder.value(), translations);
-        else
-            QCOMPARE(*recorder.error(), error);
+        checkBatchReply(
+            [](const TextBlocks &blocks, ResultCompletion<QStringList> completion) {
+                translateWithGoogleFree(blocks, "en", std::move(completion));
+            },
+            status, body, translations, error);
     }
 
     void aTextHoldingTheSeparatorFailsItsChunk()
@@ -327,14 +322,11 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(AppError, error);
-        RemoteServiceFixture fixture;
-        fixture.server().answerAll(Response::text(body, status));
-        CompletionRecorder<QStringList> recorder;
-        translateWithGoogleCloud(RemoteServiceFixture::blocksOf({"one", "two"}), "k", "en",
-                                 recorder.completion());
-        QVERIFY(recorder.wait());
-        QVERIFY(!recorder.value());
-        QCOMPARE(*recorder.error(), error);
+        checkBatchReply(
+            [](const TextBlocks &blocks, ResultCompletion<QStringList> completion) {
+                translateWithGoogleCloud(blocks, "k", "en", std::move(completion));
+            },
+            status, body, QStringList(), error);
     }
 
     void cloudBatchesRunOneAfterAnother()

@@ -3,6 +3,7 @@
 #include "engines/TranslationProviderError.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
+#include "support/BatchReplyCheck.h"
 #include "support/CompletionRecorder.h"
 #include "support/RemoteServiceFixture.h"
 #include "support/TestEnvironment.h"
@@ -130,14 +131,11 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(AppError, error);
-        RemoteServiceFixture fixture;
-        fixture.server().answerAll(Response::text(body, status));
-        CompletionRecorder<QStringList> recorder;
-        translateWithMicrosoft(RemoteServiceFixture::blocksOf({"one", "two"}), "k", "global", "ja",
-                               recorder.completion());
-        QVERIFY(recorder.wait());
-        QVERIFY(!recorder.value());
-        QCOMPARE(*recorder.error(), error);
+        checkBatchReply(
+            [](const TextBlocks &blocks, ResultCompletion<QStringList> completion) {
+                translateWithMicrosoft(blocks, "k", "global", "ja", std::move(completion));
+            },
+            status, body, QStringList(), error);
     }
 
     void batchesOf100RunInSequence()

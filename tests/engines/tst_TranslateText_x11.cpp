@@ -44,6 +44,13 @@ const QList<Engine> remoteEngines = {
     {"compatible", 7, APIKeys::compatibleApiKey, true},
 };
 
+// The first engine of the list stored as value (engine 1 is then Google's free endpoint).
+const Engine &engineOfValue(int value)
+{
+    return *std::find_if(remoteEngines.begin(), remoteEngines.end(),
+                         [value](const Engine &e) { return e.value == value; });
+}
+
 QByteArray compact(const QJsonValue &value)
 {
     return value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
@@ -155,6 +162,21 @@ private:
         return entries;
     }
 
+    // Waits for the one delivery of text's translation and checks what it showed, what the
+    // clipboard then holds, and that the history gained "text → result" only when recorded.
+    static void expectDelivery(const Delivery &delivery, const QString &text, const QString &result,
+                               const QString &clipboard, bool recorded)
+    {
+        QVERIFY(QTest::qWaitFor([&] { return delivery.calls > 0; }, 15000));
+        QCOMPARE(delivery.calls, 1);
+        QCOMPARE(delivery.result, result);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        // Time for a history write that should not come.
+        QTest::qWait(50);
+        QTRY_COMPARE(historyEntries(),
+                     recorded ? QStringList {text + " → " + result} : QStringList {});
+    }
+
 private slots:
     void initTestCase()
     {
@@ -232,8 +254,8 @@ private slots:
         UserDefaults::standard().set(SettingsKeys::autoCopy, true);
 
         const auto delivery = translate(text);
-        QVERIFY(QTest::qWaitFor([&] { return delivery->calls > 0; }, 10000));
-        QCOMPARE(delivery->calls, 1);
+        const QString expected = QStringLiteral("譯文");
+        expectDelivery(*delivery, text, expected, expected, true);
         QVERIFY(!delivery->beforeReturn);
 
         QCOMPARE(m_services->server().requestCount(), 1);
@@ -243,10 +265,6 @@ private slots:
         QVERIFY2(sent.contains(targetEvidence(engine.name, effectiveTarget)), qPrintable(sent));
         // The text leaves as it was typed; the manager does not trim it.
         QVERIFY2(sent.contains(text), qPrintable(sent));
-        const QString expected = QStringLiteral("譯文");
-        QCOMPARE(delivery->result, expected);
-        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-        QTRY_COMPARE(historyEntries(), QStringList {text + " → " + expected});
     }
 
     void geminiAsksForADictionaryEntry()
@@ -351,23 +369,17 @@ private slots:
         if (engineValue > 0) {
             const auto engine = static_cast<TranslationEngine>(engineValue);
             defaults.set(remoteConsentKey(engine), consent);
-            const Engine &facts
-                = *std::find_if(remoteEngines.begin(), remoteEngines.end(),
-                                [&](const Engine &e) { return e.value == engineValue; });
             if (withKey)
-                QVERIFY(KeychainStore::shared().save(QStringLiteral("k-1"), facts.account));
+                QVERIFY(KeychainStore::shared().save(QStringLiteral("k-1"),
+                                                     engineOfValue(engineValue).account));
         }
         m_status = status;
         m_answer = answer;
 
         const auto delivery = translate(QStringLiteral("hello"));
         QCOMPARE(delivery->calls > 0, beforeReturn);
-        QVERIFY(QTest::qWaitFor([&] { return delivery->calls > 0; }, 10000));
-        QCOMPARE(delivery->calls, 1);
-        QCOMPARE(delivery->result, result);
-        QCOMPARE(QGuiApplication::clipboard()->text(), copied ? result : untouched);
-        QTest::qWait(50);
-        QCOMPARE(historyEntries(), recorded ? QStringList {"hello → " + result} : QStringList {});
+        expectDelivery(*delivery, QStringLiteral("hello"), result, copied ? result : untouched,
+                       recorded);
         if (beforeReturn)
             QCOMPARE(m_services->server().requestCount(), 0);
     }
@@ -425,13 +437,7 @@ private slots:
         QWidget host;
         AppleTranslationBridge::shared().setParentView(&host);
 
-        const auto delivery = translate(text);
-        QVERIFY(QTest::qWaitFor([&] { return delivery->calls > 0; }, 15000));
-        QCOMPARE(delivery->calls, 1);
-        QCOMPARE(delivery->result, result);
-        QCOMPARE(QGuiApplication::clipboard()->text(), result);
-        QTest::qWait(50);
-        QCOMPARE(historyEntries(), recorded ? QStringList {text + " → " + result} : QStringList {});
+        expectDelivery(*translate(text), text, result, result, recorded);
         AppleTranslationBridge::shared().setParentView(nullptr);
     }
 
@@ -449,10 +455,7 @@ private slots:
     {
         QFETCH(int, engineValue);
         const QString key = QStringLiteral("sk-SECRET-0123456789");
-        const Engine &engine
-            = *std::find_if(remoteEngines.begin(), remoteEngines.end(),
-                            [&](const Engine &e) { return e.value == engineValue; });
-        allow(engine, key);
+        allow(engineOfValue(engineValue), key);
         UserDefaults::standard().set(SettingsKeys::autoCopy, true);
         m_status = 401;
         m_errorBody = compact(QJsonObject {
@@ -475,11 +478,8 @@ private slots:
     void translationWithoutAutoCopyIsRecordedOnly()
     {
         allow(remoteEngines.at(4));
-        const auto delivery = translate(QStringLiteral("hello"));
-        QTRY_COMPARE(delivery->calls, 1);
-        QCOMPARE(delivery->result, QStringLiteral("譯文"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), untouched);
-        QTRY_COMPARE(historyEntries(), QStringList {"hello → 譯文"});
+        expectDelivery(*translate(QStringLiteral("hello")), QStringLiteral("hello"),
+                       QStringLiteral("譯文"), untouched, true);
     }
 
     void failureTextsFollowTheInterfaceLanguage()
