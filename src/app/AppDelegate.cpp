@@ -407,7 +407,7 @@ void AppDelegate::recognizeText(QPointer<AppDelegate> delegate, const RecognizeF
 {
     const QList<RecognizedLine> lines = recognize(image, minimumTextHeight);
     const TextBlocks blocks = RecognizedLineFilter::collectRecognizedLines(
-        FrameDecorationFilter::withoutFrameMarks(lines, decorations.result(), request.screenArea));
+        FrameDecorationFilter::filter(lines, decorations.result(), request.screenArea));
     const int generation = request.generation;
     const QSizeF glassSize = request.size;
     // The delegate is only looked at on the main thread.

@@ -19,38 +19,48 @@ QRect onScreen(const QRectF &normBox, const QRect &area)
         .toAlignedRect();
 }
 
-bool isTitle(const QString &text, const QString &title)
+// The characters a person compares: compatibility forms and case folded, spaces left out.
+QList<uint> comparable(const QString &text)
 {
-    const QString folded = title.normalized(QString::NormalizationForm_KC).toCaseFolded();
-    int characters = 0;
-    int inTitle = 0;
+    QList<uint> characters;
     for (const uint c : text.normalized(QString::NormalizationForm_KC).toCaseFolded().toUcs4()) {
-        if (QChar::isSpace(c))
-            continue;
-        ++characters;
-        inTitle += folded.contains(QChar::fromUcs4(c));
+        if (!QChar::isSpace(c))
+            characters.append(c);
     }
-    return characters > 0 && 2 * inTitle >= characters;
+    return characters;
+}
+
+bool isTitle(const QList<uint> &line, const QList<uint> &title)
+{
+    const auto inTitle
+        = std::count_if(line.begin(), line.end(), [&title](uint c) { return title.contains(c); });
+    return !line.isEmpty() && 2 * inTitle >= line.size();
 }
 } // namespace
 
 namespace FrameDecorationFilter {
 
-QList<RecognizedLine> withoutFrameMarks(const QList<RecognizedLine> &lines,
-                                        const QList<WindowDecoration> &decorations,
-                                        const QRect &area)
+QList<RecognizedLine> filter(const QList<RecognizedLine> &lines,
+                             const QList<WindowDecoration> &decorations, const QRect &area)
 {
     QList<RecognizedLine> kept;
     for (const RecognizedLine &line : lines) {
         const QRect box = onScreen(line.normBox, area);
         const qint64 size = qint64(box.width()) * box.height();
-        const bool mark = std::any_of(
+        const auto on = std::find_if(
             decorations.begin(), decorations.end(), [&](const WindowDecoration &decoration) {
-                return 2 * areaOf(decoration.region.intersected(box)) > size
-                    && !isTitle(line.text, decoration.title);
+                return 2 * areaOf(decoration.region.intersected(box)) > size;
             });
-        if (!mark)
+        if (on == decorations.end()) {
             kept.append(line);
+            continue;
+        }
+        const QList<uint> read = comparable(line.text);
+        const QList<uint> title = comparable(on->title);
+        if (!isTitle(read, title))
+            continue;
+        const bool whole = 4 * std::abs(read.size() - title.size()) <= title.size();
+        kept.append({whole ? on->title.simplified() : line.text, line.normBox});
     }
     return kept;
 }

@@ -9,7 +9,7 @@ namespace tesseract {
 class TessBaseAPI;
 }
 
-// One loaded Tesseract engine for a fixed set of languages ("eng", "chi_tra+eng+jpn"). Loading
+// One loaded Tesseract engine for a fixed set of languages ("eng", "chi_tra"). Loading
 // takes a while and a fair amount of memory, so engines are made once and kept; one engine
 // serves one caller at a time, from any thread.
 class TesseractEngine

@@ -2,14 +2,13 @@
 
 #include <QString>
 
-// The Tesseract models a line can be read with. `all` is the three-language engine
-// ("zh-Hant", "en-US", "ja-JP", in this order) for lines that mix scripts or that no single
-// model reads.
-enum class RecognitionLanguage { english, japanese, traditionalChinese, all };
+// The Tesseract models a line can be read with: the panel reads English, Japanese and
+// Traditional Chinese.
+enum class RecognitionLanguage { english, japanese, traditionalChinese };
 
 inline constexpr RecognitionLanguage kRecognitionLanguages[]
     = {RecognitionLanguage::english, RecognitionLanguage::japanese,
-       RecognitionLanguage::traditionalChinese, RecognitionLanguage::all};
+       RecognitionLanguage::traditionalChinese};
 
 inline QString tesseractLanguages(RecognitionLanguage language)
 {
@@ -19,9 +18,7 @@ inline QString tesseractLanguages(RecognitionLanguage language)
     case RecognitionLanguage::japanese:
         return QStringLiteral("jpn");
     case RecognitionLanguage::traditionalChinese:
-        return QStringLiteral("chi_tra");
-    case RecognitionLanguage::all:
         break;
     }
-    return QStringLiteral("chi_tra+eng+jpn");
+    return QStringLiteral("chi_tra");
 }

@@ -65,11 +65,9 @@ bool fitsItsModel(const Reading &reading)
     case RecognitionLanguage::japanese:
         return letters.kana > 0 && letters.hangul == 0;
     case RecognitionLanguage::traditionalChinese:
-        return letters.kana == 0 && letters.hangul == 0 && (letters.han > 0 || letters.latin == 0);
-    case RecognitionLanguage::all:
         break;
     }
-    return true;
+    return letters.kana == 0 && letters.hangul == 0 && (letters.han > 0 || letters.latin == 0);
 }
 
 // A reading this sure of its own script is not beaten by another model's reading of the line.
@@ -164,23 +162,6 @@ Script scriptOf(const QString &text)
     return letters.latin > 0 ? Script::latin : Script::none;
 }
 
-RecognitionLanguage languageFor(Script script)
-{
-    switch (script) {
-    case Script::none:
-    case Script::latin:
-        return RecognitionLanguage::english;
-    case Script::kana:
-        return RecognitionLanguage::japanese;
-    case Script::han:
-        return RecognitionLanguage::traditionalChinese;
-    case Script::hangul:
-    case Script::mixed:
-        break;
-    }
-    return RecognitionLanguage::all;
-}
-
 QList<RecognitionLanguage> candidatesFor(const QImage &line)
 {
     using L = RecognitionLanguage;
@@ -263,22 +244,28 @@ std::optional<Reading> choose(const QList<Reading> &readings)
         if (fitsItsModel(reading) && (!best || reading.confidence > best->confidence))
             best = reading;
     }
-    if (best && best->language != RecognitionLanguage::all && best->confidence < kLeastConfidence)
+    if (best && best->confidence < kLeastConfidence)
         return std::nullopt;
     return best;
 }
 
-RecognitionLanguage fallbackFor(const QList<Reading> &readings)
+QList<RecognitionLanguage> fallbackFor(const QList<Reading> &readings)
 {
     bool latin = false;
+    bool onlyLatin = true;
+    QList<RecognitionLanguage> unread {RecognitionLanguage::traditionalChinese,
+                                       RecognitionLanguage::japanese};
     for (const Reading &reading : readings) {
         const Letters letters = lettersOf(reading.text);
-        if (letters.kana + letters.han + letters.hangul > 0
-            || reading.language == RecognitionLanguage::english)
-            return RecognitionLanguage::all;
+        onlyLatin = onlyLatin && letters.kana + letters.han + letters.hangul == 0
+            && reading.language != RecognitionLanguage::english;
         latin = latin || letters.latin > 0;
+        if (reading.confidence >= 0)
+            unread.removeOne(reading.language);
     }
-    return latin ? RecognitionLanguage::english : RecognitionLanguage::all;
+    if (onlyLatin && latin)
+        return {RecognitionLanguage::english};
+    return unread;
 }
 
 bool settlesItsLine(const Reading &reading)
@@ -307,7 +294,6 @@ bool settlesItsLine(const Reading &reading)
     case RecognitionLanguage::japanese:
         return letters.kana > 0 && letters.hangul == 0;
     case RecognitionLanguage::traditionalChinese:
-    case RecognitionLanguage::all:
         break;
     }
     return false;

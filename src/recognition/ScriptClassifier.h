@@ -11,8 +11,7 @@
 // Which model reads a line. Before reading, the line's shapes tell Latin (letters on a baseline
 // with a lower middle band) from CJK (square cells of one height), and kana (few strokes) from
 // ideographs; where they cannot tell, several models read the line at once and what they read
-// decides. A line that no single model reads in its own script goes to the three-language
-// engine.
+// decides. A line that no model reads in its own script keeps the surest reading it got.
 namespace ScriptClassifier {
 
 enum class Script { none, latin, kana, han, hangul, mixed };
@@ -20,9 +19,6 @@ enum class Script { none, latin, kana, han, hangul, mixed };
 // The script of a text: kana wherever there is kana (Japanese writes Han with kana), mixed when
 // CJK stands beside Latin words; digits and punctuation alone are none.
 Script scriptOf(const QString &text);
-// The model for a script. Hangul has no model among the recognition languages and goes, like
-// mixed lines, to the three-language engine.
-RecognitionLanguage languageFor(Script script);
 
 // The models worth trying on a line (dark ink on white), from its shapes, the likeliest first:
 // English for Latin; Japanese where many characters are kana; Traditional Chinese, then
@@ -33,21 +29,21 @@ QList<RecognitionLanguage> candidatesFor(const QImage &darkOnLightLine);
 
 struct Reading
 {
-    RecognitionLanguage language = RecognitionLanguage::all;
+    RecognitionLanguage language = RecognitionLanguage::english;
     QString text;
     int confidence = 0;
 };
 
 // Of the readings of one line, the one that decides it (see settlesItsLine), or else the most
 // confident one whose script fits its model (a Japanese reading holds kana, a Chinese one Han
-// and no kana, an English one no CJK at all). Nothing when
-// the line should be read again by the three-language engine: no reading fits (Hangul never
-// does) or the best one's model was not sure of it.
+// and no kana, an English one no CJK at all). Nothing when no reading fits (Hangul never does)
+// or the best one's model was not sure of it.
 std::optional<Reading> choose(const QList<Reading> &readings);
-// The model that reads a line again when `choose` found no reading: English when the CJK models
-// read nothing but Latin letters (bold Latin on a button can look like CJK cells), otherwise the
-// three-language engine.
-RecognitionLanguage fallbackFor(const QList<Reading> &readings);
+// The models that read a line again when `choose` found no reading: English when the CJK models
+// read nothing but Latin letters (bold Latin on a button can look like CJK cells); otherwise the
+// CJK models that have not read it (both know Latin letters, so a line of English words and then
+// Chinese ones, which the English model misreads, is theirs). None when every model has.
+QList<RecognitionLanguage> fallbackFor(const QList<Reading> &readings);
 
 // Whether a reading already decides its line, so the line's other readings that have not
 // started yet can be left out: a sure English reading of Latin text or digits, a sure Japanese

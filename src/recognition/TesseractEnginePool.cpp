@@ -9,13 +9,15 @@
 #include <malloc.h>
 
 namespace {
-// An English engine takes about 10 MB, a Japanese one 32 MB, a Traditional Chinese one 47 MB
-// and the three-language one 90 MB. Chinese lines cost the most to read, in time per character
-// and on the screens this program is used on: with two English and two Japanese engines, three
-// Chinese ones and one three-language engine the whole program stays near 400 MB with every
-// engine warm, within 450 MB; a third Japanese engine would take it too close.
-constexpr int kMostEnginesPerLanguage = 2;
-constexpr int kMostChineseEngines = 3;
+// An English engine takes about 10 MB, a Japanese one 32 MB and a Traditional Chinese one 47 MB.
+// Chinese lines cost the most to read, in time per character and on the screens this program
+// is used on, Japanese ones next: a dense terminal holds four sentence-long lines of Chinese and
+// three of Japanese, and they are read side by side. With two English engines, three Japanese
+// and four Chinese ones the whole program stays near 425 MB with every engine warm, within
+// 450 MB; a fifth Chinese engine would take it past.
+constexpr int kMostEnglishEngines = 2;
+constexpr int kMostJapaneseEngines = 3;
+constexpr int kMostChineseEngines = 4;
 
 // Loaders still finishing an engine when their pool was unloaded. The process waits for them
 // as it exits, before the static objects go: Tesseract's shared dictionaries are among them,
@@ -39,8 +41,9 @@ void waitAtExit(std::unique_ptr<QThreadPool> loaders)
 
 TesseractEnginePool::Size TesseractEnginePool::sizeFor(int cores)
 {
-    const int perLanguage = std::clamp(cores / 2, 1, kMostEnginesPerLanguage);
-    return {perLanguage, perLanguage, std::clamp(cores / 2, 1, kMostChineseEngines), 1};
+    const int half = std::max(1, cores / 2);
+    return {std::min(half, kMostEnglishEngines), std::min(half, kMostJapaneseEngines),
+            std::min(half, kMostChineseEngines)};
 }
 
 TesseractEnginePool::TesseractEnginePool(Size size)
@@ -79,7 +82,7 @@ void TesseractEnginePool::unload()
 
 int TesseractEnginePool::engineCount() const
 {
-    return size.english + size.japanese + size.chinese + size.all;
+    return size.english + size.japanese + size.chinese;
 }
 
 int TesseractEnginePool::countOf(RecognitionLanguage language) const
@@ -90,11 +93,9 @@ int TesseractEnginePool::countOf(RecognitionLanguage language) const
     case RecognitionLanguage::japanese:
         return size.japanese;
     case RecognitionLanguage::traditionalChinese:
-        return size.chinese;
-    case RecognitionLanguage::all:
         break;
     }
-    return size.all;
+    return size.chinese;
 }
 
 void TesseractEnginePool::load()
@@ -106,7 +107,7 @@ void TesseractEnginePool::load()
     // One engine of each language first, so that the first capture can start as early as
     // possible; the others follow.
     std::vector<RecognitionLanguage> order;
-    const int rounds = std::max({size.english, size.japanese, size.chinese, size.all});
+    const int rounds = std::max({size.english, size.japanese, size.chinese});
     for (int round = 0; round < rounds; ++round) {
         for (RecognitionLanguage language : kRecognitionLanguages) {
             if (round < countOf(language))

@@ -17,15 +17,13 @@ class TesseractEngine;
 class TesseractEnginePool
 {
 public:
-    // How many engines of each language to keep. The three-language engine is large and only
-    // reads the lines that no single model reads, so there is one; the single-language ones
-    // follow the cores, with caps that keep every engine warm within about 450 MB.
+    // How many engines of each language to keep: they follow the cores, with caps that keep
+    // every engine warm within about 450 MB.
     struct Size
     {
         int english = 1;
         int japanese = 1;
         int chinese = 1;
-        int all = 1;
     };
     static Size sizeFor(int cores);
 
@@ -44,7 +42,7 @@ public:
 
     private:
         TesseractEnginePool *pool = nullptr;
-        RecognitionLanguage language = RecognitionLanguage::all;
+        RecognitionLanguage language = RecognitionLanguage::english;
         std::unique_ptr<TesseractEngine> engine;
     };
 

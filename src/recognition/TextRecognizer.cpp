@@ -175,7 +175,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
         pending[task.line].append(recognition().queue.readInTurn(
             classified[task.line].image, task.inTurn, &settled[size_t(task.line)]));
     QList<QList<Reading>> readings(boxes.size());
-    QList<QFuture<Reading>> retries(boxes.size());
+    QList<QList<QFuture<Reading>>> retries(boxes.size());
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         for (QFuture<Reading> &future : pending[i])
             readings[i].append(future.result());
@@ -183,19 +183,21 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             continue;
         const bool readNothing = std::all_of(readings[i].begin(), readings[i].end(),
                                              [](const Reading &r) { return r.text.isEmpty(); });
-        retries[i] = recognition().queue.read(readNothing ? lineImage(rgb, boxes[i], 2)
-                                                          : classified[i].image,
-                                              ScriptClassifier::fallbackFor(readings[i]));
+        if (readNothing) {
+            retries[i].append(recognition().queue.read(lineImage(rgb, boxes[i], 2),
+                                                       classified[i].languages.first()));
+            readings[i].clear();
+        } else {
+            for (const RecognitionLanguage model : ScriptClassifier::fallbackFor(readings[i]))
+                retries[i].append(recognition().queue.read(classified[i].image, model));
+        }
     }
 
     QList<Reading> chosen(boxes.size());
     for (qsizetype i = 0; i < boxes.size(); ++i) {
-        if (!retries[i].isValid())
-            chosen[i] = *ScriptClassifier::choose(readings[i]);
-        else if (retries[i].result().confidence >= 0)
-            chosen[i] = retries[i].result();
-        else // the fallback's engine could not be loaded
-            chosen[i] = mostConfident(readings[i]);
+        for (QFuture<Reading> &future : retries[i])
+            readings[i].append(future.result());
+        chosen[i] = ScriptClassifier::choose(readings[i]).value_or(mostConfident(readings[i]));
     }
     const bool japaneseScreen = ScriptClassifier::isJapaneseScreen(chosen);
 

@@ -22,33 +22,35 @@ private:
     }
 
 private slots:
-    void keepsTextAndTitle_data()
+    // What each line reads as; nothing when it is left out.
+    void readsFramesAsAPerson_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("box");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("buttons on the title bar")
-            << QStringLiteral("回回園") << QRect(340, 3, 50, 14) << false;
-        QTest::newRow("the title") << QStringLiteral("選擇語言") << QRect(150, 3, 60, 14) << true;
-        QTest::newRow("the title, another case and width")
-            << QStringLiteral("ＳＥＴＴＩＮＧＳ") << QRect(220, 3, 60, 14) << true;
-        QTest::newRow("the title half misread")
-            << QStringLiteral("選擇語吉言") << QRect(150, 3, 60, 14) << true;
-        QTest::newRow("text in the window")
-            << QStringLiteral("回答") << QRect(20, 40, 30, 14) << true;
-        QTest::newRow("text mostly in the window")
-            << QStringLiteral("回答") << QRect(20, 16, 30, 14) << true;
-        QTest::newRow("a mark mostly on the title bar")
-            << QStringLiteral("回") << QRect(340, 8, 14, 14) << false;
+        QTest::addColumn<QString>("expected");
+        const QString out;
+        QTest::newRow("buttons on the title bar") << "回回園" << QRect(340, 3, 50, 14) << out;
+        QTest::newRow("a mark mostly on the title bar") << "回" << QRect(340, 8, 14, 14) << out;
+        QTest::newRow("the whole title, misread")
+            << "選挫語言 — Settinqs" << QRect(150, 3, 160, 14) << "選擇語言 — Settings";
+        QTest::newRow("a piece of the title") << "選擇語言" << QRect(150, 3, 60, 14) << "選擇語言";
+        QTest::newRow("a piece of the title, another case and width")
+            << "ＳＥＴＴＩＮＧＳ" << QRect(220, 3, 60, 14) << "ＳＥＴＴＩＮＧＳ";
+        QTest::newRow("a piece of the title, half misread")
+            << "選擇語吉言" << QRect(150, 3, 60, 14) << "選擇語吉言";
+        QTest::newRow("text in the window") << "回答" << QRect(20, 40, 30, 14) << "回答";
+        QTest::newRow("text mostly in the window") << "回答" << QRect(20, 16, 30, 14) << "回答";
     }
-    void keepsTextAndTitle()
+    void readsFramesAsAPerson()
     {
         QFETCH(QString, text);
         QFETCH(QRect, box);
-        QFETCH(bool, kept);
-        const QList<RecognizedLine> lines {line(text, box)};
-        QCOMPARE(FrameDecorationFilter::withoutFrameMarks(lines, frames, area).size(),
-                 kept ? 1 : 0);
+        QFETCH(QString, expected);
+        const RecognizedLine read = line(text, box);
+        const QList<RecognizedLine> kept = FrameDecorationFilter::filter({read}, frames, area);
+        QCOMPARE(kept.isEmpty() ? QString() : kept.first().text, expected);
+        if (!kept.isEmpty())
+            QCOMPARE(kept.first().normBox, read.normBox);
     }
 
     // Without frames, or with a frame elsewhere on the screen, every line stays, in its order.
@@ -60,7 +62,7 @@ private slots:
              {QList<WindowDecoration> {},
               QList<WindowDecoration> {{QRegion(600, 50, 300, 20), QString()}}}) {
             const QList<RecognizedLine> kept
-                = FrameDecorationFilter::withoutFrameMarks(lines, elsewhere, area);
+                = FrameDecorationFilter::filter(lines, elsewhere, area);
             QCOMPARE(kept.size(), 2);
             QCOMPARE(kept.at(0).text, lines.at(0).text);
             QCOMPARE(kept.at(1).normBox, lines.at(1).normBox);

@@ -27,7 +27,7 @@ QImage renderedLine(const QString &text, const QString &family)
 class TestReadingQueue : public QObject
 {
     Q_OBJECT
-    TesseractEnginePool engines {{1, 1, 1, 1}};
+    TesseractEnginePool engines {{1, 1, 1}};
     QThreadPool readers;
     ReadingQueue queue {engines, readers};
 

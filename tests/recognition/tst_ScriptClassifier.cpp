@@ -16,98 +16,109 @@ class TestScriptClassifier : public QObject
 {
     Q_OBJECT
 private slots:
-    void scriptAndItsModel_data()
+    void scriptOfText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Script>("script");
-        QTest::addColumn<RecognitionLanguage>("language");
-        QTest::newRow("Latin") << "Settings" << Script::latin << L::english;
-        QTest::newRow("Latin with accents") << "Préférences" << Script::latin << L::english;
-        QTest::newRow("kana alone") << "ホットキー" << Script::kana << L::japanese;
-        QTest::newRow("kana with Han") << "履歴を表示します" << Script::kana << L::japanese;
-        QTest::newRow("Han") << "翻譯引擎與目標語言" << Script::han << L::traditionalChinese;
-        QTest::newRow("Hangul falls back") << "한국어 설정" << Script::hangul << L::all;
-        QTest::newRow("Han with a Latin word") << "開啟 Wi-Fi 設定" << Script::mixed << L::all;
-        QTest::newRow("kana with a Latin word") << "Safari で開く" << Script::mixed << L::all;
-        QTest::newRow("one stray Latin letter") << "設定A" << Script::han << L::traditionalChinese;
-        QTest::newRow("digits and punctuation") << "12:30 — 45%" << Script::none << L::english;
+        QTest::newRow("Latin") << "Settings" << Script::latin;
+        QTest::newRow("Latin with accents") << "Préférences" << Script::latin;
+        QTest::newRow("kana alone") << "ホットキー" << Script::kana;
+        QTest::newRow("kana with Han") << "履歴を表示します" << Script::kana;
+        QTest::newRow("Han") << "翻譯引擎與目標語言" << Script::han;
+        QTest::newRow("Hangul") << "한국어 설정" << Script::hangul;
+        QTest::newRow("Han with a Latin word") << "開啟 Wi-Fi 設定" << Script::mixed;
+        QTest::newRow("kana with a Latin word") << "Safari で開く" << Script::mixed;
+        QTest::newRow("one stray Latin letter") << "設定A" << Script::han;
+        QTest::newRow("digits and punctuation") << "12:30 — 45%" << Script::none;
     }
-    void scriptAndItsModel()
+    void scriptOfText()
     {
         QFETCH(QString, text);
-        QFETCH(Script, script);
-        QFETCH(RecognitionLanguage, language);
-        QCOMPARE(ScriptClassifier::scriptOf(text), script);
-        QCOMPARE(ScriptClassifier::languageFor(script), language);
+        QTEST(ScriptClassifier::scriptOf(text), "script");
     }
 
     // The reading chosen among the models' readings, or (chosen = false) the model that reads
-    // the line again.
+    // the line again, if any.
     void chosenReading_data()
     {
         QTest::addColumn<QList<Reading>>("readings");
         QTest::addColumn<bool>("chosen");
-        QTest::addColumn<RecognitionLanguage>("language");
+        QTest::addColumn<QList<RecognitionLanguage>>("languages");
+        const QList<RecognitionLanguage> none;
         QTest::newRow("Latin line: only English fits")
             << QList<Reading> {{L::english, "Settings", 96},
                                {L::japanese, "Settings", 97},
                                {L::traditionalChinese, "Settings", 97}}
-            << true << L::english;
+            << true << QList<L> {L::english};
         QTest::newRow("Japanese line: the reading with kana")
             << QList<Reading> {{L::japanese, "履歴を表示します", 96},
                                {L::traditionalChinese, "履歷砷表示L未才", 43}}
-            << true << L::japanese;
+            << true << QList<L> {L::japanese};
         QTest::newRow("Chinese line: Japanese read no kana")
             << QList<Reading> {{L::japanese, "翻斉引区興目標語吉", 52},
                                {L::traditionalChinese, "翻譯引擎與目標語言", 86}}
-            << true << L::traditionalChinese;
+            << true << QList<L> {L::traditionalChinese};
         QTest::newRow("Chinese read kana: does not fit")
             << QList<Reading> {{L::japanese, "日本語に翻訳", 89},
                                {L::traditionalChinese, "日本語に翻訊", 92}}
-            << true << L::japanese;
+            << true << QList<L> {L::japanese};
         QTest::newRow("Chinese with a Latin word")
             << QList<Reading> {{L::japanese, "開改 Wi-Fi 設定", 70},
                                {L::traditionalChinese, "開啟 Wi-Fi 設定", 92}}
-            << true << L::traditionalChinese;
+            << true << QList<L> {L::traditionalChinese};
         QTest::newRow("Japanese with a Latin word")
-            << QList<Reading> {{L::japanese, "Bluetooth をオンにする", 95}} << true << L::japanese;
+            << QList<Reading> {{L::japanese, "Bluetooth をオンにする", 95}} << true
+            << QList<L> {L::japanese};
         QTest::newRow("digits fit any model")
-            << QList<Reading> {{L::english, "12:30", 90}} << true << L::english;
+            << QList<Reading> {{L::english, "12:30", 90}} << true << QList<L> {L::english};
         QTest::newRow("fallback: Japanese alone read only Han")
-            << QList<Reading> {{L::japanese, "建接 Apple ID 帳及", 72}} << false << L::all;
+            << QList<Reading> {{L::japanese, "建接 Apple ID 帳及", 72}} << false
+            << QList<L> {L::traditionalChinese};
         QTest::newRow("fallback: English read CJK")
-            << QList<Reading> {{L::english, "設定", 90}} << false << L::all;
+            << QList<Reading> {{L::english, "設定", 90}} << false
+            << QList<L> {L::traditionalChinese, L::japanese};
         QTest::newRow("fallback: Hangul fits no model")
-            << QList<Reading> {{L::traditionalChinese, "한국어", 90}} << false << L::all;
+            << QList<Reading> {{L::traditionalChinese, "한국어", 90}} << false
+            << QList<L> {L::japanese};
         QTest::newRow("fallback: English misread the CJK words after Latin ones")
-            << QList<Reading> {{L::english, "General Settings —AgaE", 63}} << false << L::all;
+            << QList<Reading> {{L::english, "General Settings —AgaE", 63}} << false
+            << QList<L> {L::traditionalChinese, L::japanese};
         QTest::newRow("fallback: the model was unsure")
-            << QList<Reading> {{L::traditionalChinese, "設定", 40}} << false << L::all;
+            << QList<Reading> {{L::traditionalChinese, "設定", 40}} << false
+            << QList<L> {L::japanese};
         QTest::newRow("fallback: nothing read")
-            << QList<Reading> {{L::english, "", 0}, {L::japanese, "", 0}} << false << L::all;
+            << QList<Reading> {{L::english, "", 0}, {L::japanese, "", 0}} << false
+            << QList<L> {L::traditionalChinese};
         QTest::newRow("fallback: CJK models read only Latin")
             << QList<Reading> {{L::japanese, "Translate", 92},
                                {L::traditionalChinese, "Translate", 86}}
-            << false << L::english;
+            << false << QList<L> {L::english};
         QTest::newRow("fallback: English read Latin, the CJK models too")
             << QList<Reading> {{L::english, "Settinqs", 30}, {L::japanese, "Settings", 87}} << false
-            << L::all;
+            << QList<L> {L::traditionalChinese};
+        QTest::newRow("fallback: every model has read it")
+            << QList<Reading> {{L::english, "한국", 20},
+                               {L::japanese, "한국", 30},
+                               {L::traditionalChinese, "한국", 40}}
+            << false << none;
+        QTest::newRow("fallback: a reading left out does not count as made")
+            << QList<Reading> {{L::english, "설정", 50}, {L::japanese, "", -1}} << false
+            << QList<L> {L::traditionalChinese, L::japanese};
         // Whether the other reading was made depends on timing; the outcome must not.
         QTest::newRow("a deciding reading beats a more confident one")
             << QList<Reading> {{L::japanese, "今日の天気は晴れのち曇りです", 77},
                                {L::traditionalChinese, "今日天氣晴", 80}}
-            << true << L::japanese;
-        QTest::newRow("the three-language engine's reading stands")
-            << QList<Reading> {{L::all, "x", 10}} << true << L::all;
+            << true << QList<L> {L::japanese};
     }
     void chosenReading()
     {
         QFETCH(QList<Reading>, readings);
         QFETCH(bool, chosen);
-        QFETCH(RecognitionLanguage, language);
+        QFETCH(QList<RecognitionLanguage>, languages);
         const std::optional<Reading> reading = ScriptClassifier::choose(readings);
         QCOMPARE(reading.has_value(), chosen);
-        QCOMPARE(reading ? reading->language : ScriptClassifier::fallbackFor(readings), language);
+        QCOMPARE(reading ? QList<L> {reading->language} : ScriptClassifier::fallbackFor(readings),
+                 languages);
     }
 
     // Whether one reading decides its line, so its other readings can be left out.
@@ -169,7 +180,7 @@ private slots:
         QFETCH(QStringList, lines);
         QList<Reading> chosen;
         for (const QString &line : std::as_const(lines))
-            chosen.append({L::all, line, 90});
+            chosen.append({L::traditionalChinese, line, 90});
         QTEST(ScriptClassifier::isJapaneseScreen(chosen), "japanese");
     }
 
@@ -193,9 +204,9 @@ private slots:
         QTest::newRow("a Latin line stays English")
             << QList<Reading> {{L::english, "Settings", 95}, {L::japanese, "Settings", 90}} << true
             << "Settings";
-        QTest::newRow("the three-language engine's kanji reading")
-            << QList<Reading> {{L::all, "縱書き", 80}, {L::japanese, "縦書き", 75}} << true
-            << "縱書き";
+        QTest::newRow("a reading with kana stays as chosen")
+            << QList<Reading> {{L::traditionalChinese, "縱書き", 80}, {L::japanese, "縦書き", 75}}
+            << true << "縱書き";
         QTest::newRow("a Chinese sentence stays Chinese")
             << QList<Reading> {{L::traditionalChinese, "請選擇要使用的翻譯引擎", 92},
                                {L::japanese, "請選択要使用的翻訳引擎", 85}}
@@ -204,8 +215,6 @@ private slots:
             << QList<Reading> {{L::traditionalChinese, "翻譯引擎與目標語言", 86},
                                {L::japanese, "翻斉引区興目標語吉", 52}}
             << true << "翻譯引擎與目標語言";
-        QTest::newRow("a Han line from the three-language engine")
-            << QList<Reading> {{L::all, "縱", 80}, {L::japanese, "縦", 75}} << true << "縦";
     }
     void readingOnTheScreen()
     {

@@ -13,7 +13,7 @@ private slots:
     void anUnloadRightAfterTheLoadStartsIsQuick()
     {
         // More engines than loader threads, so some are still queued when the unload comes.
-        TesseractEnginePool pool({4, 4, 4, 1});
+        TesseractEnginePool pool({4, 4, 4});
         pool.load();
         // The first engines are under way.
         QTest::qWait(100);
@@ -32,7 +32,7 @@ private slots:
 
     void engineCanStillBeLeasedBeforeTheUnload()
     {
-        TesseractEnginePool pool({1, 1, 1, 1});
+        TesseractEnginePool pool({1, 1, 1});
         pool.load();
         TesseractEnginePool::Lease lease = pool.acquire(RecognitionLanguage::english);
         QVERIFY(lease);
