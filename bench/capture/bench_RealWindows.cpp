@@ -250,6 +250,8 @@ int main(int argc, char **argv)
                 const qsizetype before = services.server().requests().size();
                 QElapsedTimer clock;
                 clock.start();
+                // Stays 0 when the grab reads the windows beneath without hiding the panel.
+                offScreen.lastOffMs = 0;
                 delegate.captureAndTranslate();
                 while (services.server().requests().size() == before && clock.elapsed() < 5000)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);

@@ -1,5 +1,6 @@
 #include "platform/ScreenGrabber.h"
 
+#include "platform/CompositedGrab.h"
 #include "platform/Compositor.h"
 #include "platform/ScreenRedrawWatch.h"
 #include "platform/X11Connection.h"
@@ -99,6 +100,46 @@ void repaintOwnWindowsUnder(const QRect &globalArea, const QWidget *panel)
             widget->repaint();
     }
 }
+
+// The screen's pixels of source, with the panel (when given) unmapped until what lies beneath
+// it has redrawn and mapped again right after.
+QImage grabScreenWithout(QWidget *panel, const GrabDisplay &display, const QRect &source)
+{
+    QScreen *screen = display.screen;
+    xcb_connection_t *c = X11Connection::connection();
+    const bool wasActive = panel && panel->isActiveWindow();
+    // The panel's own listeners never hear of this hide and show.
+    const QSignalBlocker blocker(panel);
+    const auto panelWindow = panel ? static_cast<xcb_window_t>(panel->winId()) : 0;
+    const QRect globalArea = source.translated(screen->geometry().topLeft());
+    if (panel) {
+        const xcb_window_t frame = frameOf(c, panelWindow);
+        // A little larger, so drawing at the area's edges counts too.
+        ScreenRedrawWatch redraw(ScreenGrabber::rootArea(display, source).adjusted(-2, -2, 2, 2),
+                                 frame, Compositor::shared().isActive());
+        panel->hide();
+        processPendingEvents();
+        X11Connection::roundTrip(c);
+        waitUntilViewable(c, frame, false);
+        redraw.windowHidden();
+        processPendingEvents();
+        repaintOwnWindowsUnder(globalArea, panel);
+        redraw.waitUntilRedrawn(redrawQuietMs, redrawLimitMs);
+    }
+    const QPixmap pixmap
+        = screen->grabWindow(0, source.x(), source.y(), source.width(), source.height());
+    if (panel) {
+        panel->show();
+        if (wasActive)
+            panel->activateWindow();
+        waitUntilViewable(c, panelWindow, true);
+    }
+    if (pixmap.isNull())
+        return {};
+    QImage image = pixmap.toImage();
+    image.setDevicePixelRatio(1);
+    return image;
+}
 } // namespace
 
 namespace ScreenGrabber {
@@ -148,44 +189,19 @@ QRectF toBottomLeftOrigin(const QRectF &globalRect)
 QImage grab(const GrabDisplay &display, const QRectF &sourceRect, const QSize &pixelSize,
             QWidget *panel)
 {
-    QScreen *screen = display.screen;
     xcb_connection_t *c = X11Connection::connection();
-    if (!screen || !c || isWaylandSession())
+    if (!display.screen || !c || isWaylandSession())
         return {};
-    const QRect source = sourceRect.toAlignedRect();
-    const bool hidePanel = panel && panel->isVisible();
-    const bool wasActive = hidePanel && panel->isActiveWindow();
-    // The panel's own listeners never hear of this hide and show.
-    const QSignalBlocker blocker(panel);
-    const auto panelWindow = hidePanel ? static_cast<xcb_window_t>(panel->winId()) : 0;
-    const xcb_window_t frame = hidePanel ? frameOf(c, panelWindow) : 0;
-    const QRect globalArea = source.translated(screen->geometry().topLeft());
-    if (hidePanel) {
-        // A little larger, so drawing at the area's edges counts too.
-        ScreenRedrawWatch redraw(rootArea(display, sourceRect).adjusted(-2, -2, 2, 2), frame,
-                                 Compositor::shared().isActive());
-        panel->hide();
-        processPendingEvents();
-        X11Connection::roundTrip(c);
-        waitUntilViewable(c, frame, false);
-        redraw.windowHidden();
-        processPendingEvents();
-        repaintOwnWindowsUnder(globalArea, panel);
-        redraw.waitUntilRedrawn(redrawQuietMs, redrawLimitMs);
-    }
-    const QPixmap pixmap
-        = screen->grabWindow(0, source.x(), source.y(), source.width(), source.height());
-    if (hidePanel) {
-        panel->show();
-        if (wasActive)
-            panel->activateWindow();
-        waitUntilViewable(c, panelWindow, true);
-    }
-    if (pixmap.isNull())
-        return {};
-    QImage image = pixmap.toImage();
-    image.setDevicePixelRatio(1);
-    if (image.size() != pixelSize)
+    QWidget *shown = panel && panel->isVisible() ? panel : nullptr;
+    QImage image;
+    // With a compositor the windows beneath are read from their own pixmaps, and the panel
+    // stays on the screen.
+    if (shown && Compositor::shared().isActive())
+        image = CompositedGrab::beneath(rootArea(display, sourceRect),
+                                        frameOf(c, static_cast<xcb_window_t>(shown->winId())));
+    if (image.isNull())
+        image = grabScreenWithout(shown, display, sourceRect.toAlignedRect());
+    if (!image.isNull() && image.size() != pixelSize)
         image = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }

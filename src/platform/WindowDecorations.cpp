@@ -1,56 +1,12 @@
 #include "platform/WindowDecorations.h"
 
+#include "platform/TopLevelWindows.h"
 #include "platform/X11Connection.h"
 
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace {
-template<typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template<typename Reply> ReplyPointer<Reply> own(Reply *reply)
-{
-    return ReplyPointer<Reply>(reply, &std::free);
-}
-
-struct TopLevel
-{
-    xcb_window_t window = XCB_WINDOW_NONE;
-    QRect frame;
-};
-
-// The mapped windows just below the root, bottom to top, with their frames in root pixels.
-std::vector<TopLevel> mappedTopLevels(xcb_connection_t *c, xcb_window_t root)
-{
-    std::vector<TopLevel> result;
-    const auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
-    if (!tree)
-        return result;
-    const xcb_window_t *children = xcb_query_tree_children(tree.get());
-    const int count = xcb_query_tree_children_length(tree.get());
-    std::vector<xcb_get_window_attributes_cookie_t> attributes;
-    std::vector<xcb_get_geometry_cookie_t> geometries;
-    for (int i = 0; i < count; ++i) {
-        attributes.push_back(xcb_get_window_attributes(c, children[i]));
-        geometries.push_back(xcb_get_geometry(c, children[i]));
-    }
-    for (int i = 0; i < count; ++i) {
-        const auto attribute
-            = own(xcb_get_window_attributes_reply(c, attributes[size_t(i)], nullptr));
-        const auto geometry = own(xcb_get_geometry_reply(c, geometries[size_t(i)], nullptr));
-        if (!attribute || !geometry || attribute->map_state != XCB_MAP_STATE_VIEWABLE
-            || attribute->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
-            continue;
-        const int border = geometry->border_width;
-        result.push_back({children[i],
-                          QRect(geometry->x, geometry->y, geometry->width + 2 * border,
-                                geometry->height + 2 * border)});
-    }
-    return result;
-}
-
 // The program's window inside a frame: the descendant the window manager marked with WM_STATE,
 // a level or two down.
 xcb_window_t clientOf(xcb_connection_t *c, xcb_window_t frame, xcb_atom_t wmState)
@@ -63,7 +19,7 @@ xcb_window_t clientOf(xcb_connection_t *c, xcb_window_t frame, xcb_atom_t wmStat
                 xcb_get_property(c, 0, window, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0));
         xcb_window_t client = XCB_WINDOW_NONE;
         for (size_t i = 0; i < level.size(); ++i) {
-            const auto mark = own(xcb_get_property_reply(c, marks[i], nullptr));
+            const auto mark = ownReply(xcb_get_property_reply(c, marks[i], nullptr));
             if (mark && mark->type != XCB_ATOM_NONE && client == XCB_WINDOW_NONE)
                 client = level[i];
         }
@@ -74,7 +30,7 @@ xcb_window_t clientOf(xcb_connection_t *c, xcb_window_t frame, xcb_atom_t wmStat
             trees.push_back(xcb_query_tree(c, window));
         std::vector<xcb_window_t> below;
         for (const xcb_query_tree_cookie_t cookie : trees) {
-            const auto tree = own(xcb_query_tree_reply(c, cookie, nullptr));
+            const auto tree = ownReply(xcb_query_tree_reply(c, cookie, nullptr));
             if (!tree)
                 continue;
             const xcb_window_t *children = xcb_query_tree_children(tree.get());
@@ -88,8 +44,8 @@ xcb_window_t clientOf(xcb_connection_t *c, xcb_window_t frame, xcb_atom_t wmStat
 
 std::optional<QRect> rootGeometry(xcb_connection_t *c, xcb_window_t window, xcb_window_t root)
 {
-    const auto geometry = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    const auto origin = own(xcb_translate_coordinates_reply(
+    const auto geometry = ownReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const auto origin = ownReply(xcb_translate_coordinates_reply(
         c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr));
     if (!geometry || !origin)
         return std::nullopt;
@@ -100,7 +56,7 @@ QString title(xcb_connection_t *c, xcb_window_t window)
 {
     for (const xcb_atom_t property :
          {X11Connection::atom(c, "_NET_WM_NAME"), xcb_atom_t(XCB_ATOM_WM_NAME)}) {
-        const auto reply = own(xcb_get_property_reply(
+        const auto reply = ownReply(xcb_get_property_reply(
             c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
             nullptr));
         if (!reply || reply->type == XCB_ATOM_NONE || reply->format != 8)
@@ -124,7 +80,7 @@ QList<WindowDecoration> within(const QRect &area, quint32 panelWindow)
     if (!c || !screen || area.isEmpty())
         return result;
     const xcb_atom_t wmState = X11Connection::atom(c, "WM_STATE");
-    std::vector<TopLevel> windows = mappedTopLevels(c, screen->root);
+    const std::vector<TopLevelWindow> windows = viewableTopLevels(c, screen->root);
     // From the top down, so each frame loses what the ones above it cover.
     QRegion covered;
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {

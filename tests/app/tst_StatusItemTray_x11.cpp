@@ -92,12 +92,16 @@ private slots:
         QTest::qWait(500);
         m_delegate->toggleWindow();
         QTRY_VERIFY(panel->isVisible());
+        // Shown is not yet mapped: a click meant for the panel would reach the desktop, where
+        // the window manager opens its own menu.
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
     }
 
     // The tray holds the status items, so the panel's own menu has only the main menu.
     void panelContextMenuLeavesTheStatusItemsToTheTray()
     {
         TransparentWindow *panel = m_delegate->window();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
         clickAt(panel->mapToGlobal(panel->rect().center()), 3);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());

@@ -1,3 +1,4 @@
+#include "platform/Compositor.h"
 #include "platform/ScreenGrabber.h"
 #include "support/PatternWindow.h"
 #include "support/SlowRepaintWindow.h"
@@ -5,6 +6,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -53,6 +56,15 @@ int countPixels(const QImage &image, QRgb colour)
     }
     return count;
 }
+// Shows the window beneath, then the panel over it; false when either never reached the screen.
+bool showPanelOver(QWidget &beneath, QWidget &panel)
+{
+    beneath.show();
+    if (!QTest::qWaitForWindowExposed(&beneath))
+        return false;
+    panel.show();
+    return QTest::qWaitForWindowExposed(&panel);
+}
 } // namespace
 
 class TestScreenGrabberX11 : public QObject
@@ -70,10 +82,7 @@ private slots:
     {
         PatternWindow beneath(QRect(300, 200, 800, 500));
         GreenPanel panel(QRect(420, 230, 480, 280));
-        beneath.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&beneath));
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(showPanelOver(beneath, panel));
         QTest::qWait(200);
 
         const QList<GrabDisplay> displays = ScreenGrabber::displays();
@@ -121,6 +130,44 @@ private slots:
         QCOMPARE(beneath.paints(), paintsBefore + 1);
         QCOMPARE(countPixels(image, ink), area.width() * area.height());
         qInfo("panel hidden for %lld ms", panel.lastHiddenMs);
+    }
+
+    // With a compositor the windows beneath are read from their own pixmaps: the grab holds
+    // them pixel for pixel while the panel stays on the screen. Where the bare desktop shows
+    // through, the panel is hidden for the grab as without one.
+    void compositedGrabLeavesThePanelOnTheScreen()
+    {
+        QProcess compositor;
+        compositor.start(QStringLiteral("xcompmgr"), {});
+        QVERIFY(compositor.waitForStarted(5000));
+        const auto stop = qScopeGuard([&compositor] {
+            compositor.terminate();
+            compositor.waitForFinished(5000);
+            QTRY_VERIFY(!Compositor::shared().isActive());
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(Compositor::shared().isActive(), 5000);
+
+        PatternWindow beneath(QRect(300, 200, 800, 500));
+        GreenPanel panel(QRect(420, 230, 480, 280));
+        QVERIFY(showPanelOver(beneath, panel));
+        QTest::qWait(300);
+        const GrabDisplay display = ScreenGrabber::displays().first();
+        const QRect area = panel.geometry().adjusted(2, 2, -2, -2);
+        const QImage image = ScreenGrabber::grab(display, ScreenGrabber::toDisplaySpace(area),
+                                                 area.size(), &panel);
+        image.save(TestEnvironment::artifactsDir() + QStringLiteral("/grab-composed.png"));
+        QCOMPARE(countPixels(image, panelGreen), 0);
+        QCOMPARE(differingShare(image, beneath.expectedContent(area)), 0.0);
+        QCOMPARE(panel.lastHiddenMs, -1);
+
+        // Half of the panel over the bare desktop.
+        panel.move(beneath.geometry().right() - 200, 300);
+        QTest::qWait(300);
+        const QRect overDesktop = panel.geometry().adjusted(2, 2, -2, -2);
+        const QImage fallback = ScreenGrabber::grab(
+            display, ScreenGrabber::toDisplaySpace(overDesktop), overDesktop.size(), &panel);
+        QCOMPARE(countPixels(fallback, panelGreen), 0);
+        QVERIFY(panel.lastHiddenMs >= 0);
     }
 
     // A grab at a larger pixel size than the display's comes back at that size.
