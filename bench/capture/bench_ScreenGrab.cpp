@@ -67,6 +67,8 @@ void measure(const char *name, TimedPanel &panel,
     int missed = 0;
     for (int run = 0; run < 20; ++run) {
         QElapsedTimer clock;
+        // Stays 0 when the grab reads the windows beneath without hiding the panel.
+        panel.hiddenMs = 0;
         clock.start();
         const QImage image = ScreenGrabber::grab(display, source, pixels, &panel);
         grabMs.push_back(clock.nsecsElapsed() / 1e6);
