@@ -1,5 +1,7 @@
 #include "platform/TopLevelWindows.h"
 
+#include "platform/X11Connection.h"
+
 std::vector<TopLevelWindow> viewableTopLevels(xcb_connection_t *c, xcb_window_t root)
 {
     std::vector<TopLevelWindow> result;

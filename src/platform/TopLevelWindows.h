@@ -4,15 +4,7 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <memory>
 #include <vector>
-
-// An xcb reply freed when it goes out of scope.
-template<typename Reply> std::unique_ptr<Reply, decltype(&std::free)> ownReply(Reply *reply)
-{
-    return {reply, &std::free};
-}
 
 // A window just below the root: a window manager's frame, an unmanaged window (a menu, a
 // tooltip) or a program's window nothing reparented.

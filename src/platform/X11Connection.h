@@ -4,6 +4,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <memory>
+
 // The application's own X11 connection, shared by the helpers that talk to the window manager.
 namespace X11Connection {
 // Null when the program does not run on an X11 display.
@@ -17,3 +20,9 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name);
 // Waits until the server has carried out every request sent so far on the connection.
 void roundTrip(xcb_connection_t *connection);
 } // namespace X11Connection
+
+// An xcb reply freed when it goes out of scope.
+template<typename Reply> std::unique_ptr<Reply, decltype(&std::free)> ownReply(Reply *reply)
+{
+    return {reply, &std::free};
+}
