@@ -2,11 +2,11 @@
 // the window to its first painted list, the time from a keystroke in the search field to the
 // filtered list on screen, and the memory the window adds. Run it under the display the user
 // has (scripts/with-test-session for X11) or with QT_QPA_PLATFORM=offscreen.
-#include "history/HistoryEmptyStateView.h"
-#include "history/HistoryListView.h"
-#include "history/HistorySearchBar.h"
-#include "history/HistoryView.h"
-#include "history/HistoryWindowController.h"
+#include "historywindow/HistoryEmptyStateView.h"
+#include "historywindow/HistoryListView.h"
+#include "historywindow/HistorySearchBar.h"
+#include "historywindow/HistoryView.h"
+#include "historywindow/HistoryWindowController.h"
 #include "localization/LocalizationManager.h"
 #include "support/HistoryStoreFixture.h"
 #include "support/Percentile.h"

@@ -2,7 +2,7 @@
 // the seven key fields read from the keyring) and again after it was closed, each until the
 // window is exposed on screen. Prints p50 and p90 of each.
 // Run it on an X display with a keyring: scripts/with-test-session build/bench/bench_SettingsWindow
-#include "settings/SettingsWindowController.h"
+#include "settingswindow/SettingsWindowController.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "engines/AppleTranslationBridge.h"
 #include "engines/TranslationManager.h"
 #include "history/HistoryManager.h"
-#include "history/HistoryWindowController.h"
+#include "historywindow/HistoryWindowController.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 #include "panel/GlassView.h"
@@ -29,8 +29,8 @@
 #include "platform/WindowManagerHints.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsView.h"
 #include "settings/UserDefaults.h"
+#include "settingswindow/SettingsView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -163,6 +163,7 @@ void AppDelegate::createPanel()
         if (weakSelf)
             weakSelf->openSettings();
     };
+    m_glassView->onHistoryTapped = [] { HistoryWindowController::shared().showWindow(); };
     m_glassView->onTranslateTapped = [weakSelf] {
         if (weakSelf)
             weakSelf->captureAndTranslate();

@@ -9,7 +9,7 @@
 #include "panel/TransparentWindow.h"
 #include "platform/WindowDecorations.h"
 #include "recognition/TextRecognizer.h"
-#include "settings/SettingsWindowController.h"
+#include "settingswindow/SettingsWindowController.h"
 
 #include <QFuture>
 #include <QKeySequence>

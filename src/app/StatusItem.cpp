@@ -1,6 +1,6 @@
 #include "app/StatusItem.h"
 
-#include "panel/SymbolImage.h"
+#include "widgets/SymbolImage.h"
 
 #include <QCursor>
 #include <QMenu>

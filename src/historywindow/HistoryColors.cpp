@@ -1,4 +1,4 @@
-#include "history/HistoryColors.h"
+#include "historywindow/HistoryColors.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,9 +1,9 @@
-#include "history/HistoryEmptyStateView.h"
+#include "historywindow/HistoryEmptyStateView.h"
 
-#include "history/HistoryColors.h"
+#include "historywindow/HistoryColors.h"
 #include "localization/LocalizedString.h"
-#include "panel/PointFont.h"
-#include "panel/SymbolImage.h"
+#include "widgets/PointFont.h"
+#include "widgets/SymbolImage.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

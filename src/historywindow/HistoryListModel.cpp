@@ -1,4 +1,4 @@
-#include "history/HistoryListModel.h"
+#include "historywindow/HistoryListModel.h"
 
 #include "history/HistoryManager.h"
 #include "history/HistorySearch.h"

@@ -1,8 +1,8 @@
-#include "history/HistoryListView.h"
+#include "historywindow/HistoryListView.h"
 
-#include "history/HistoryColors.h"
-#include "history/HistoryListModel.h"
-#include "history/HistoryRowDelegate.h"
+#include "historywindow/HistoryColors.h"
+#include "historywindow/HistoryListModel.h"
+#include "historywindow/HistoryRowDelegate.h"
 
 #include <QCursor>
 #include <QEasingCurve>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/HistoryRowLayout.h"
+#include "historywindow/HistoryRowLayout.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "history/HistoryRowDelegate.h"
+#include "historywindow/HistoryRowDelegate.h"
 
-#include "history/HistoryColors.h"
-#include "history/HistoryListModel.h"
+#include "historywindow/HistoryColors.h"
+#include "historywindow/HistoryListModel.h"
 #include "localization/LocalizedString.h"
-#include "panel/SymbolImage.h"
+#include "widgets/SymbolImage.h"
 
 #include <QPainter>
 #include <QPainterPath>

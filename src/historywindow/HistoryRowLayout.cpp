@@ -1,6 +1,6 @@
-#include "history/HistoryRowLayout.h"
+#include "historywindow/HistoryRowLayout.h"
 
-#include "panel/PointFont.h"
+#include "widgets/PointFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "history/HistorySearchBar.h"
+#include "historywindow/HistorySearchBar.h"
 
-#include "history/HistoryColors.h"
+#include "historywindow/HistoryColors.h"
 #include "localization/LocalizedString.h"
-#include "panel/PointFont.h"
-#include "panel/SymbolImage.h"
+#include "widgets/PointFont.h"
+#include "widgets/SymbolImage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "history/HistoryUndoBanner.h"
+#include "historywindow/HistoryUndoBanner.h"
 
-#include "history/HistoryColors.h"
+#include "historywindow/HistoryColors.h"
 #include "localization/LocalizedString.h"
-#include "panel/PointFont.h"
+#include "widgets/PointFont.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
-#include "history/HistoryView.h"
+#include "historywindow/HistoryView.h"
 
-#include "history/HistoryColors.h"
-#include "history/HistoryEmptyStateView.h"
-#include "history/HistoryListView.h"
 #include "history/HistoryManager.h"
-#include "history/HistorySearchBar.h"
-#include "history/HistoryUndoBanner.h"
+#include "historywindow/HistoryColors.h"
+#include "historywindow/HistoryEmptyStateView.h"
+#include "historywindow/HistoryListView.h"
+#include "historywindow/HistorySearchBar.h"
+#include "historywindow/HistoryUndoBanner.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "history/HistoryItem.h"
-#include "history/HistoryListModel.h"
-#include "history/HistoryRowLayout.h"
+#include "historywindow/HistoryListModel.h"
+#include "historywindow/HistoryRowLayout.h"
 
 #include <QPointer>
 #include <QTimer>

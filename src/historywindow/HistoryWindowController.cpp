@@ -1,8 +1,8 @@
-#include "history/HistoryWindowController.h"
+#include "historywindow/HistoryWindowController.h"
 
 #include "history/HistoryManager.h"
-#include "history/HistoryView.h"
-#include "history/WindowFrameAutosave.h"
+#include "historywindow/HistoryView.h"
+#include "historywindow/WindowFrameAutosave.h"
 #include "localization/LocalizedString.h"
 #include "settings/UserDefaults.h"
 

@@ -1,6 +1,6 @@
 #include "panel/CapsuleTooltipBubble.h"
 
-#include "panel/PointFont.h"
+#include "widgets/PointFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "panel/ControlCapsuleButton.h"
 
-#include "panel/PointFont.h"
-#include "panel/SymbolImage.h"
+#include "widgets/PointFont.h"
+#include "widgets/SymbolImage.h"
 
 #include <QEnterEvent>
 #include <QPainter>

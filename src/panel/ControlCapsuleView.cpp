@@ -2,11 +2,11 @@
 
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
-#include "panel/ActivitySpinner.h"
 #include "panel/CapsuleTooltipBubble.h"
 #include "panel/ControlCapsuleButton.h"
-#include "panel/SymbolImage.h"
 #include "panel/VisualEffectView.h"
+#include "widgets/ActivitySpinner.h"
+#include "widgets/SymbolImage.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

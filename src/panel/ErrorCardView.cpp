@@ -1,8 +1,8 @@
 #include "panel/ErrorCardView.h"
 
 #include "panel/PanelTextColors.h"
-#include "panel/PointFont.h"
-#include "panel/SymbolImage.h"
+#include "widgets/PointFont.h"
+#include "widgets/SymbolImage.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

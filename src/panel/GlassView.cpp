@@ -1,6 +1,5 @@
 #include "panel/GlassView.h"
 
-#include "history/HistoryWindowController.h"
 #include "panel/ControlCapsuleView.h"
 #include "panel/ErrorCardView.h"
 #include "panel/ManualInputViewModel.h"
@@ -114,8 +113,8 @@ void GlassView::setupControlCapsule()
             weakSelf->onSettingsTapped();
     };
     capsule->onHistoryTapped = [weakSelf] {
-        if (weakSelf)
-            HistoryWindowController::shared().showWindow();
+        if (weakSelf && weakSelf->onHistoryTapped)
+            weakSelf->onHistoryTapped();
     };
     m_controlCapsule = capsule;
     capsule->raise();

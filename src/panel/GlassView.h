@@ -33,6 +33,7 @@ public:
     ~GlassView() override;
 
     std::function<void()> onSettingsTapped;
+    std::function<void()> onHistoryTapped;
     std::function<void()> onTranslateTapped;
     std::function<void(const QString &text, std::function<void(const QString &result)> completion)>
         onManualTextSubmit;

@@ -6,11 +6,11 @@
 #include "panel/ManualInputView.h"
 #include "panel/ManualInputViewModel.h"
 #include "panel/ParentGeometryFollower.h"
-#include "panel/ViewFade.h"
 #include "platform/AccessibilityOptions.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
+#include "widgets/ViewFade.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #include "panel/HintView.h"
 
-#include "panel/PointFont.h"
+#include "widgets/PointFont.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>

@@ -2,12 +2,12 @@
 
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
-#include "panel/ActivitySpinner.h"
 #include "panel/ManualInputViewModel.h"
 #include "panel/PanelTextColors.h"
-#include "panel/PointFont.h"
-#include "panel/SymbolImage.h"
 #include "panel/TransparentWindow.h"
+#include "widgets/ActivitySpinner.h"
+#include "widgets/PointFont.h"
+#include "widgets/SymbolImage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "panel/OverlayTextLayout.h"
 
-#include "panel/PointFont.h"
+#include "widgets/PointFont.h"
 
 #include <QFont>
 #include <QFontMetricsF>

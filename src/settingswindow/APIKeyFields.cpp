@@ -1,4 +1,4 @@
-#include "settings/APIKeyFields.h"
+#include "settingswindow/APIKeyFields.h"
 
 #include "engines/APIKeys.h"
 #include "platform/KeychainStore.h"

@@ -1,10 +1,10 @@
-#include "settings/AboutTab.h"
+#include "settingswindow/AboutTab.h"
 
 #include "localization/LocalizedString.h"
-#include "panel/PointFont.h"
-#include "settings/ContactAddresses.h"
-#include "settings/SettingsSection.h"
-#include "settings/SettingsView.h"
+#include "settingswindow/ContactAddresses.h"
+#include "settingswindow/SettingsSection.h"
+#include "settingswindow/SettingsView.h"
+#include "widgets/PointFont.h"
 
 #include <QIcon>
 #include <QLabel>

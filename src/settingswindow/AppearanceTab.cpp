@@ -1,12 +1,12 @@
-#include "settings/AppearanceTab.h"
+#include "settingswindow/AppearanceTab.h"
 
 #include "localization/LocalizedString.h"
 #include "settings/NotificationCenter.h"
-#include "settings/SettingsControls.h"
-#include "settings/SettingsFormDefaults.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsSection.h"
-#include "settings/SettingsView.h"
+#include "settingswindow/SettingsControls.h"
+#include "settingswindow/SettingsFormDefaults.h"
+#include "settingswindow/SettingsSection.h"
+#include "settingswindow/SettingsView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

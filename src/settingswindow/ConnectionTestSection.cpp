@@ -1,10 +1,10 @@
-#include "settings/ConnectionTestSection.h"
+#include "settingswindow/ConnectionTestSection.h"
 
 #include "localization/LocalizedString.h"
-#include "panel/ActivitySpinner.h"
-#include "panel/SymbolImage.h"
-#include "settings/SettingsSection.h"
-#include "settings/SettingsView.h"
+#include "settingswindow/SettingsSection.h"
+#include "settingswindow/SettingsView.h"
+#include "widgets/ActivitySpinner.h"
+#include "widgets/SymbolImage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

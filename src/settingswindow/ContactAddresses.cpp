@@ -1,4 +1,4 @@
-#include "settings/ContactAddresses.h"
+#include "settingswindow/ContactAddresses.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
-#include "settings/EngineSettingsSections.h"
+#include "settingswindow/EngineSettingsSections.h"
 
 #include "engines/TranslationEngine.h"
-#include "settings/APIKeyFields.h"
-#include "settings/SettingsControls.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsSection.h"
-#include "settings/SettingsView.h"
+#include "settingswindow/APIKeyFields.h"
+#include "settingswindow/SettingsControls.h"
+#include "settingswindow/SettingsSection.h"
+#include "settingswindow/SettingsView.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "settings/GeneralTab.h"
+#include "settingswindow/GeneralTab.h"
 
 #include "localization/LocalizationManager.h"
 #include "platform/AutostartEntry.h"
-#include "settings/SettingsControls.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsSection.h"
-#include "settings/SettingsView.h"
+#include "settingswindow/SettingsControls.h"
+#include "settingswindow/SettingsSection.h"
+#include "settingswindow/SettingsView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "settings/HotkeyButton.h"
+#include "settingswindow/HotkeyButton.h"
 
 #include "localization/LocalizedString.h"
 #include "platform/VirtualKeyTable.h"

@@ -1,12 +1,12 @@
-#include "settings/HotkeysTab.h"
+#include "settingswindow/HotkeysTab.h"
 
 #include "localization/LocalizedString.h"
-#include "settings/HotkeyButton.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsSection.h"
-#include "settings/SettingsView.h"
 #include "settings/UserDefaults.h"
+#include "settingswindow/HotkeyButton.h"
+#include "settingswindow/SettingsSection.h"
+#include "settingswindow/SettingsView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

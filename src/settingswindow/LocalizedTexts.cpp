@@ -1,4 +1,4 @@
-#include "settings/LocalizedTexts.h"
+#include "settingswindow/LocalizedTexts.h"
 
 void LocalizedTexts::add(std::function<void()> apply)
 {

@@ -1,6 +1,6 @@
-#include "settings/SettingsControls.h"
+#include "settingswindow/SettingsControls.h"
 
-#include "settings/SettingsView.h"
+#include "settingswindow/SettingsView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

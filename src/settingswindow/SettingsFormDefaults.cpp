@@ -1,4 +1,4 @@
-#include "settings/SettingsFormDefaults.h"
+#include "settingswindow/SettingsFormDefaults.h"
 
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"

@@ -1,6 +1,6 @@
-#include "settings/SettingsSection.h"
+#include "settingswindow/SettingsSection.h"
 
-#include "settings/LocalizedTexts.h"
+#include "settingswindow/LocalizedTexts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/ConnectionTest.h"
-#include "settings/LocalizedTexts.h"
+#include "settingswindow/ConnectionTest.h"
+#include "settingswindow/LocalizedTexts.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,9 +1,9 @@
-#include "settings/SettingsWindowController.h"
+#include "settingswindow/SettingsWindowController.h"
 
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
-#include "settings/APIKeyFields.h"
-#include "settings/SettingsView.h"
+#include "settingswindow/APIKeyFields.h"
+#include "settingswindow/SettingsView.h"
 
 #include <QEvent>
 #include <QGuiApplication>

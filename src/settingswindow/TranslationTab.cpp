@@ -1,16 +1,16 @@
-#include "settings/TranslationTab.h"
+#include "settingswindow/TranslationTab.h"
 
 #include "engines/RemoteConsent.h"
 #include "localization/AppLanguage.h"
 #include "localization/LocalizedString.h"
-#include "settings/ConnectionTestSection.h"
-#include "settings/ContactAddresses.h"
-#include "settings/EngineSettingsSections.h"
 #include "settings/NotificationCenter.h"
-#include "settings/SettingsControls.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsSection.h"
-#include "settings/SettingsView.h"
+#include "settingswindow/ConnectionTestSection.h"
+#include "settingswindow/ContactAddresses.h"
+#include "settingswindow/EngineSettingsSections.h"
+#include "settingswindow/SettingsControls.h"
+#include "settingswindow/SettingsSection.h"
+#include "settingswindow/SettingsView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

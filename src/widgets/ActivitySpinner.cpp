@@ -1,4 +1,4 @@
-#include "panel/ActivitySpinner.h"
+#include "widgets/ActivitySpinner.h"
 
 #include <QPainter>
 

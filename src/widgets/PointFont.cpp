@@ -1,4 +1,4 @@
-#include "panel/PointFont.h"
+#include "widgets/PointFont.h"
 
 #include <QGuiApplication>
 

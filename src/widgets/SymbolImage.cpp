@@ -1,4 +1,4 @@
-#include "panel/SymbolImage.h"
+#include "widgets/SymbolImage.h"
 
 #include <QFile>
 #include <QPainter>

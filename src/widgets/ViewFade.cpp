@@ -1,4 +1,4 @@
-#include "panel/ViewFade.h"
+#include "widgets/ViewFade.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPointer>

@@ -1,5 +1,5 @@
 #include "app/AppDelegate.h"
-#include "history/HistoryWindowController.h"
+#include "historywindow/HistoryWindowController.h"
 #include "localization/LocalizationManager.h"
 #include "panel/ControlCapsuleButton.h"
 #include "panel/GlassView.h"

@@ -1,4 +1,4 @@
-#include "history/WindowFrameAutosave.h"
+#include "historywindow/WindowFrameAutosave.h"
 
 #include <QTest>
 

@@ -3,7 +3,6 @@
 #include "panel/GlassView.h"
 #include "panel/NeonBorderView.h"
 #include "panel/PassThroughHostingView.h"
-#include "panel/PointFont.h"
 #include "panel/TransparentWindow.h"
 #include "panel/VisualEffectView.h"
 #include "platform/AccessibilityOptions.h"
@@ -12,6 +11,7 @@
 #include "settings/UserDefaults.h"
 #include "support/DesktopSettings.h"
 #include "support/TestEnvironment.h"
+#include "widgets/PointFont.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "panel/HintView.h"
 #include "panel/ManualInputView.h"
 #include "panel/ManualInputViewModel.h"
-#include "panel/ViewFade.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
+#include "widgets/ViewFade.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

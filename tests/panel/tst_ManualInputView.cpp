@@ -1,8 +1,8 @@
 #include "localization/LocalizationManager.h"
-#include "panel/ActivitySpinner.h"
 #include "panel/ManualInputView.h"
 #include "panel/ManualInputViewModel.h"
 #include "support/TestEnvironment.h"
+#include "widgets/ActivitySpinner.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

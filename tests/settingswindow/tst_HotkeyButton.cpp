@@ -1,9 +1,9 @@
 #include "localization/LocalizedString.h"
-#include "settings/HotkeyButton.h"
-#include "settings/HotkeysTab.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
+#include "settingswindow/HotkeyButton.h"
+#include "settingswindow/HotkeysTab.h"
 #include "support/TestEnvironment.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "localization/LocalizationManager.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsView.h"
-#include "settings/SettingsWindowController.h"
 #include "settings/UserDefaults.h"
+#include "settingswindow/SettingsView.h"
+#include "settingswindow/SettingsWindowController.h"
 #include "support/TestEnvironment.h"
 
 #include <QScrollArea>
