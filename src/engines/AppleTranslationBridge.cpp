@@ -1,6 +1,7 @@
 #include "engines/AppleTranslationBridge.h"
 
 #include "localization/LocalizedString.h"
+#include "platform/ApertiumPairs.h"
 #include "platform/DominantLanguage.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,8 @@ struct AppleTranslationBridge::Call
 };
 
 namespace {
+const QString undetermined = QStringLiteral("und");
+
 void onMainThreadLater(QObject *context, std::function<void()> step)
 {
     QMetaObject::invokeMethod(context, std::move(step), Qt::QueuedConnection);
@@ -35,16 +38,18 @@ AppleTranslationBridge &AppleTranslationBridge::shared()
            ApertiumTranslator::Completion completion) {
             ApertiumTranslator::shared().translate(source, target, texts, std::move(completion));
         },
+        [] { return ApertiumPairs::sourceLanguages(ApertiumTranslator::installedDirections()); },
         QCoreApplication::instance());
     return *instance;
 }
 
 AppleTranslationBridge::AppleTranslationBridge(LanguageDetector detector,
                                                GroupTranslationView::Session session,
-                                               QObject *parent)
+                                               PairSources pairSources, QObject *parent)
     : QObject(parent)
     , m_detector(std::move(detector))
     , m_session(std::move(session))
+    , m_pairSources(std::move(pairSources))
 { }
 
 QString AppleTranslationBridge::failureDescription(const QStringList &missingPairs)
@@ -56,14 +61,33 @@ QString AppleTranslationBridge::failureDescription(const QStringList &missingPai
         {missingPairs.join(QStringLiteral(", "))});
 }
 
-void AppleTranslationBridge::translateText(const QStringList &texts, const QString &targetCode,
-                                           OnDeviceCompletion completion)
+QStringList AppleTranslationBridge::pairSources() const
 {
-    translateBatch(texts, targetCode, std::move(completion));
+    return m_pairSources ? m_pairSources() : QStringList();
 }
 
 void AppleTranslationBridge::translateBatch(const QStringList &texts, const QString &targetCode,
                                             OnDeviceCompletion completion)
+{
+    // A short label is judged by the language of the whole capture first, then by the
+    // languages the installed pairs translate from.
+    QStringList hints = pairSources();
+    const QString context = m_detector(texts.join(QLatin1Char('\n')), hints);
+    if (context != undetermined)
+        hints.prepend(context);
+    hints.removeDuplicates();
+    translate(texts, targetCode, hints, false, std::move(completion));
+}
+
+void AppleTranslationBridge::translateText(const QStringList &texts, const QString &targetCode,
+                                           OnDeviceCompletion completion)
+{
+    translate(texts, targetCode, pairSources(), true, std::move(completion));
+}
+
+void AppleTranslationBridge::translate(const QStringList &texts, const QString &targetCode,
+                                       const QStringList &hints, bool undeterminedIsMissing,
+                                       OnDeviceCompletion completion)
 {
     const QPointer<QWidget> parent = parentView;
     if (!parent || texts.isEmpty()) {
@@ -73,10 +97,17 @@ void AppleTranslationBridge::translateBatch(const QStringList &texts, const QStr
 
     auto call = std::make_shared<Call>();
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        const QString code = m_detector(texts.at(i));
+        const QString code = m_detector(texts.at(i), hints);
+        const bool determined = code != undetermined && code != QLatin1String("unknown");
+        // A typed text of no language the pairs know names the missing pair rather than come
+        // back as its own translation.
+        if (!determined && undeterminedIsMissing) {
+            call->missingPairs.append(QStringLiteral("? → ") + targetCode);
+            continue;
+        }
         // Undetermined text, text already in the target, and Chinese into any Chinese keep
         // their source.
-        if (code == QLatin1String("und") || code == QLatin1String("unknown") || code == targetCode
+        if (!determined || code == targetCode
             || (code.startsWith(QLatin1String("zh")) && targetCode.startsWith(QLatin1String("zh"))))
             continue;
         auto group = std::find_if(call->groups.begin(), call->groups.end(),
@@ -88,7 +119,10 @@ void AppleTranslationBridge::translateBatch(const QStringList &texts, const QStr
         group->second.append({i, texts.at(i)});
     }
     if (call->groups.isEmpty()) {
-        completion(texts, {});
+        if (call->missingPairs.isEmpty())
+            completion(texts, {});
+        else
+            completion(std::nullopt, call->missingPairs);
         return;
     }
 

@@ -22,17 +22,22 @@
 // The completion runs at once, before the call returns, when there is no parent view, no text
 // or nothing to translate (it then gets the texts unchanged); otherwise later, on the main
 // thread, exactly once. It gets no list when every text sent for translation failed; for that
-// case failureDescription(missingPairs) is the text to show.
+// case failureDescription(missingPairs) is the text to show. A typed text whose language cannot
+// be told at all gets no list either, with the pair "? → target" missing: nothing on the
+// device could have translated it.
 class AppleTranslationBridge : public QObject
 {
     Q_OBJECT
 public:
-    // The dominant language of a text as a language code, or "und".
-    using LanguageDetector = std::function<QString(const QString &text)>;
+    // The dominant language of a text as a language code, or "und"; hints are the languages
+    // the text is likely in, most likely first.
+    using LanguageDetector = std::function<QString(const QString &text, const QStringList &hints)>;
+    // The languages the installed pairs translate from.
+    using PairSources = std::function<QStringList()>;
 
     static AppleTranslationBridge &shared();
     AppleTranslationBridge(LanguageDetector detector, GroupTranslationView::Session session,
-                           QObject *parent = nullptr);
+                           PairSources pairSources = {}, QObject *parent = nullptr);
 
     void translateBatch(const QStringList &texts, const QString &targetCode,
                         OnDeviceCompletion completion);
@@ -50,6 +55,9 @@ public:
 private:
     struct Call;
 
+    QStringList pairSources() const;
+    void translate(const QStringList &texts, const QString &targetCode, const QStringList &hints,
+                   bool undeterminedIsMissing, OnDeviceCompletion completion);
     void addHiddenHost(const std::shared_ptr<Call> &call, qsizetype group);
     void startGroup(const std::shared_ptr<Call> &call, qsizetype group,
                     const QList<TranslatedJob> &results, bool pairInstalled);
@@ -62,4 +70,5 @@ private:
     QList<QWidget *> temporaryHosts;
     LanguageDetector m_detector;
     GroupTranslationView::Session m_session;
+    PairSources m_pairSources;
 };

@@ -27,6 +27,10 @@ EngineRunner EngineRunner::standard()
         = [](const QStringList &texts, const QString &target, OnDeviceCompletion completion) {
               AppleTranslationBridge::shared().translateBatch(texts, target, std::move(completion));
           };
+    runner.onDeviceText
+        = [](const QStringList &texts, const QString &target, OnDeviceCompletion completion) {
+              AppleTranslationBridge::shared().translateText(texts, target, std::move(completion));
+          };
     runner.onDeviceInstalled = ApertiumTranslator::isInstalled;
     return runner;
 }

@@ -28,8 +28,10 @@ struct EngineRunner
     RemoteTask openAI;
     RemoteTask anthropic;
     RemoteTask compatible;
-    // Empty, or onDeviceInstalled false, while this machine has no on-device engine.
+    // Empty, or onDeviceInstalled false, while this machine has no on-device engine. onDevice
+    // translates the panel's blocks, onDeviceText the one typed text of the manual input.
     OnDeviceTask onDevice;
+    OnDeviceTask onDeviceText;
     std::function<bool()> onDeviceInstalled;
 
     static EngineRunner standard();

@@ -199,7 +199,7 @@ void TranslationManager::translateTextOnDevice(const QString &text, const QStrin
         deliver(localizedString(QStringLiteral("⚠️ 裝置上翻譯需安裝 Apertium")));
         return;
     }
-    m_runner.onDevice(
+    m_runner.onDeviceText(
         {text}, target, [deliver](std::optional<QStringList> results, QStringList missingPairs) {
             if (results && !results->isEmpty())
                 deliverLater(deliver, results->first());

@@ -48,21 +48,28 @@ Side sideOf(const QString &code)
     return {ApertiumPairs::languageOf(parts.value(0)), parts.value(1).toLower()};
 }
 
-// Lower is better; none when the direction does not join the two languages.
-std::optional<int> rank(const QString &direction, const Side &source, const Side &target)
+// The two sides of a translation direction; none for what is not one, such as the
+// debugging mode "en-es-anmor".
+std::optional<std::pair<Side, Side>> sidesOf(const QString &direction)
 {
     const qsizetype dash = direction.indexOf(QLatin1Char('-'));
     if (dash <= 0)
         return std::nullopt;
     const QString from = direction.left(dash);
     const QString to = direction.mid(dash + 1);
-    // "spa-eng_US" but not a debugging mode such as "en-es-anmor".
     if (to.contains(QLatin1Char('-')) || from.contains(QLatin1Char('_')))
         return std::nullopt;
-    const Side fromSide = sideOf(from);
-    const Side toSide = sideOf(to);
-    if (fromSide.language != source.language || toSide.language != target.language)
+    return std::pair {sideOf(from), sideOf(to)};
+}
+
+// Lower is better; none when the direction does not join the two languages.
+std::optional<int> rank(const QString &direction, const Side &source, const Side &target)
+{
+    const auto sides = sidesOf(direction);
+    if (!sides || sides->first.language != source.language
+        || sides->second.language != target.language)
         return std::nullopt;
+    const Side &toSide = sides->second;
     if (toSide.variant == target.variant)
         return 0;
     return toSide.variant.isEmpty() ? 1 : 2;
@@ -90,4 +97,19 @@ std::optional<QString> ApertiumPairs::directionFor(const QStringList &installed,
         }
     }
     return best;
+}
+
+QStringList ApertiumPairs::sourceLanguages(const QStringList &directions)
+{
+    QStringList languages;
+    for (const QString &direction : directions) {
+        const auto sides = sidesOf(direction);
+        if (!sides)
+            continue;
+        const QString &three = sides->first.language;
+        const QString code = threeLetterCodes().key(three, three);
+        if (!languages.contains(code))
+            languages.append(code);
+    }
+    return languages;
 }

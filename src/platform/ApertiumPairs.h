@@ -18,4 +18,8 @@ QString languageOf(const QString &code);
 // "spa-eng_US"), comes first. None when no installed direction joins the two languages.
 std::optional<QString> directionFor(const QStringList &installed, const QString &source,
                                     const QString &target);
+
+// The languages the directions translate from, as two-letter codes where one exists
+// ({"spa-eng", "spa-eng_US", "eng-spa"} → {"es", "en"}), each once, in the order first met.
+QStringList sourceLanguages(const QStringList &directions);
 } // namespace ApertiumPairs

@@ -4,7 +4,8 @@
 #include "platform/ApertiumPipeline.h"
 
 #include <QCoreApplication>
-#include <QProcess>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -12,11 +13,15 @@ namespace {
 const QString apertiumProgram = QStringLiteral("apertium");
 
 // Where the apertium command finds its pairs' modes, the same setting it reads itself.
+QString modesFolder()
+{
+    return qEnvironmentVariable("APERTIUM_DATADIR", QStringLiteral("/usr/share/apertium"))
+        + QStringLiteral("/modes/");
+}
+
 QString modeFile(const QString &direction)
 {
-    const QString dataDir
-        = qEnvironmentVariable("APERTIUM_DATADIR", QStringLiteral("/usr/share/apertium"));
-    return dataDir + QStringLiteral("/modes/") + direction + QStringLiteral(".mode");
+    return modesFolder() + direction + QStringLiteral(".mode");
 }
 } // namespace
 
@@ -62,58 +67,23 @@ void ApertiumTranslator::translate(const QString &source, const QString &target,
     });
 }
 
+QStringList ApertiumTranslator::installedDirections()
+{
+    // What "apertium -l" lists, without starting it: a pair may be installed at any time.
+    QStringList directions;
+    for (const QFileInfo &mode :
+         QDir(modesFolder())
+             .entryInfoList({QStringLiteral("*.mode")}, QDir::Files | QDir::Readable))
+        directions.append(mode.completeBaseName());
+    return directions;
+}
+
 void ApertiumTranslator::withDirection(const QString &source, const QString &target,
                                        std::function<void(std::optional<QString>)> then)
 {
-    if (m_installed) {
-        if (auto direction = ApertiumPairs::directionFor(*m_installed, source, target)) {
-            QTimer::singleShot(0, this, [then, direction] { then(direction); });
-            return;
-        }
-    }
-    // Not known yet, or not among the pairs listed before: a pair may have been installed since.
-    listInstalled([this, source, target, then] {
-        then(ApertiumPairs::directionFor(m_installed.value_or(QStringList()), source, target));
-    });
-}
-
-void ApertiumTranslator::listInstalled(std::function<void()> then)
-{
-    auto *process = new QProcess(this);
-    process->setStandardErrorFile(QProcess::nullDevice());
-    auto *deadline = new QTimer(process);
-    deadline->setSingleShot(true);
-    auto done = std::make_shared<bool>(false);
-    const auto finish = [this, process, then, done](bool listed) {
-        if (std::exchange(*done, true))
-            return;
-        if (listed) {
-            QStringList directions;
-            for (const QByteArray &line : process->readAllStandardOutput().split('\n')) {
-                if (!line.trimmed().isEmpty())
-                    directions.append(QString::fromUtf8(line.trimmed()));
-            }
-            m_installed = directions;
-        }
-        process->disconnect(this);
-        process->kill();
-        process->deleteLater();
-        then();
-    };
-    connect(process, &QProcess::finished, this,
-            [finish](int exitCode, QProcess::ExitStatus status) {
-                finish(status == QProcess::NormalExit && exitCode == 0);
-            });
-    connect(
-        process, &QProcess::errorOccurred, this,
-        [finish](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart)
-                finish(false);
-        },
-        Qt::QueuedConnection);
-    connect(deadline, &QTimer::timeout, this, [finish] { finish(false); });
-    deadline->start(m_timeLimit);
-    process->start(apertiumProgram, {QStringLiteral("-l")});
+    const std::optional<QString> direction
+        = ApertiumPairs::directionFor(installedDirections(), source, target);
+    QTimer::singleShot(0, this, [then, direction] { then(direction); });
 }
 
 ApertiumPipeline *ApertiumTranslator::pipelineFor(const QString &direction)

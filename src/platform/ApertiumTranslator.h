@@ -35,6 +35,9 @@ public:
 
     // Whether the Apertium tools are installed at all.
     static bool isInstalled();
+    // The translation directions of the installed pairs ("spa-eng", "spa-eng_US"), read anew
+    // on each call.
+    static QStringList installedDirections();
 
     // Translates texts from one language code to another ("es" → "en-US"). The completion runs
     // once, later, on the main thread, within the time limit. Texts whose source and target are
@@ -45,10 +48,8 @@ public:
 private:
     void withDirection(const QString &source, const QString &target,
                        std::function<void(std::optional<QString> direction)> then);
-    void listInstalled(std::function<void()> then);
     ApertiumPipeline *pipelineFor(const QString &direction);
 
     std::chrono::milliseconds m_timeLimit;
-    std::optional<QStringList> m_installed;
     QHash<QString, ApertiumPipeline *> m_pipelines;
 };

@@ -2,8 +2,10 @@
 
 #include <QList>
 
-#include <cld2/public/compact_lang_det.h>
 #include <cstdio> // compact_lang_det.h uses it without including it
+
+#include <cld2/public/compact_lang_det.h>
+#include <cld2/public/encodings.h>
 
 namespace {
 const QString undetermined = QStringLiteral("und");
@@ -31,16 +33,52 @@ QString languageOfScript(const QString &text)
 }
 } // namespace
 
-QString dominantLanguage(const QString &text)
+namespace {
+struct Verdict
 {
-    const QByteArray utf8 = text.toUtf8();
+    CLD2::Language language = CLD2::UNKNOWN_LANGUAGE;
+    bool reliable = false;
+    int textBytes = 0;
+
+    bool judged() const
+    {
+        return reliable && language != CLD2::UNKNOWN_LANGUAGE
+            && language != CLD2::TG_UNKNOWN_LANGUAGE;
+    }
+    QString code() const { return QString::fromLatin1(CLD2::LanguageCode(language)); }
+};
+
+Verdict detect(const QByteArray &utf8, const char *languageHints, int flags)
+{
+    const CLD2::CLDHints hints {languageHints, "", CLD2::UNKNOWN_ENCODING, CLD2::UNKNOWN_LANGUAGE};
     CLD2::Language top3[3];
     int percent3[3];
-    int textBytes = 0;
-    bool reliable = false;
-    const CLD2::Language language = CLD2::ExtDetectLanguageSummary(
-        utf8.constData(), int(utf8.size()), true, top3, percent3, &textBytes, &reliable);
-    if (reliable && language != CLD2::UNKNOWN_LANGUAGE && language != CLD2::TG_UNKNOWN_LANGUAGE)
-        return QString::fromLatin1(CLD2::LanguageCode(language));
-    return languageOfScript(text);
+    double scores3[3];
+    Verdict verdict;
+    verdict.language = CLD2::ExtDetectLanguageSummary(
+        utf8.constData(), int(utf8.size()), true, &hints, flags, top3, percent3, scores3, nullptr,
+        &verdict.textBytes, &verdict.reliable);
+    return verdict;
+}
+
+// CLD2 calls a lone word "reliable" too ("Cancelar" is Galician to it); below this many bytes
+// of letters its verdict alone is a guess that hints may overrule.
+constexpr int shortTextBytes = 16;
+} // namespace
+
+QString dominantLanguage(const QString &text, const QStringList &hints)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const Verdict alone = detect(utf8, "", 0);
+    if (alone.judged() && (alone.textBytes >= shortTextBytes || hints.isEmpty()))
+        return alone.code();
+    // Hints are about the Latin-script pairs; a short CJK or Hangul text is told by its script.
+    const QString byScript = languageOfScript(text);
+    if (!hints.isEmpty() && byScript == undetermined) {
+        const QByteArray hintList = hints.join(QLatin1Char(',')).toLatin1();
+        const Verdict hinted = detect(utf8, hintList.constData(), CLD2::kCLDFlagBestEffort);
+        if (hinted.judged())
+            return hinted.code();
+    }
+    return alone.judged() ? alone.code() : byScript;
 }

@@ -1,4 +1,5 @@
 #include "engines/AppleTranslationBridge.h"
+#include "platform/DominantLanguage.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
@@ -48,7 +49,7 @@ public:
 };
 
 // Each text names its language before a colon ("es:hola"); "fail:" texts are Spanish.
-QString fakeDetector(const QString &text)
+QString fakeDetector(const QString &text, const QStringList &)
 {
     const QString code = text.section(QLatin1Char(':'), 0, 0);
     return code == QLatin1String("fail") ? QStringLiteral("es") : code;
@@ -71,18 +72,24 @@ private:
     std::unique_ptr<QWidget> m_parent;
     std::unique_ptr<AppleTranslationBridge> m_bridge;
 
-    std::shared_ptr<Outcome> translate(const QStringList &texts, const QString &target)
+    // The panel's blocks, or with typed set the manual input's one text.
+    std::shared_ptr<Outcome> translate(const QStringList &texts, const QString &target,
+                                       AppleTranslationBridge *bridge = nullptr, bool typed = false)
     {
         auto outcome = std::make_shared<Outcome>();
         auto returned = std::make_shared<bool>(false);
-        m_bridge->translateBatch(
-            texts, target,
-            [outcome, returned](std::optional<QStringList> results, QStringList missingPairs) {
-                ++outcome->calls;
-                outcome->beforeReturn = !*returned;
-                outcome->results = std::move(results);
-                outcome->missingPairs = std::move(missingPairs);
-            });
+        auto completion
+            = [outcome, returned](std::optional<QStringList> results, QStringList missingPairs) {
+                  ++outcome->calls;
+                  outcome->beforeReturn = !*returned;
+                  outcome->results = std::move(results);
+                  outcome->missingPairs = std::move(missingPairs);
+              };
+        bridge = bridge ? bridge : m_bridge.get();
+        if (typed)
+            bridge->translateText(texts, target, completion);
+        else
+            bridge->translateBatch(texts, target, completion);
         *returned = true;
         return outcome;
     }
@@ -176,6 +183,53 @@ private slots:
         QCOMPARE(outcome->calls, 1);
         QVERIFY(m_bridge->hosts().isEmpty());
         QVERIFY(m_parent->findChildren<GroupTranslationView *>().isEmpty());
+    }
+
+    // The real detector: a label too short to judge alone takes the language of the rest of
+    // its capture, else one the installed pairs translate from.
+    void shortLabelsAreJudgedWithHints_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("pairSources");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QStringList>("groups"); // each group's language and texts
+        QTest::addColumn<QStringList>("missingPairs");
+
+        const QStringList pairs = {"es", "en"};
+        const QString question = "¿Desea guardar los cambios en el documento antes de cerrarlo?";
+        QTest::newRow("a Spanish dialog's buttons")
+            << QStringList {question, "Guardar", "Cancelar"} << QStringList() << false
+            << QStringList {"es: " + question + " | Guardar | Cancelar"} << QStringList();
+        QTest::newRow("labels alone, the pairs decide")
+            << QStringList {"Guardar", "¿Cómo estás?"} << pairs << false
+            << QStringList {"es: Guardar | ¿Cómo estás?"} << QStringList();
+        QTest::newRow("a typed short text") << QStringList {"Muchas gracias"} << pairs << true
+                                            << QStringList {"es: Muchas gracias"} << QStringList();
+        QTest::newRow("a typed text of no language")
+            << QStringList {"OK"} << pairs << true << QStringList() << QStringList {"? → en"};
+        QTest::newRow("a block of no language stays as it is")
+            << QStringList {"OK"} << pairs << false << QStringList() << QStringList();
+    }
+    void shortLabelsAreJudgedWithHints()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, pairSources);
+        QFETCH(bool, typed);
+        QFETCH(QStringList, groups);
+        QFETCH(QStringList, missingPairs);
+        AppleTranslationBridge bridge(dominantLanguage, m_sessions.session(),
+                                      [pairSources] { return pairSources; });
+        bridge.setParentView(m_parent.get());
+
+        const auto outcome = translate(texts, "en", &bridge, typed);
+        QTRY_COMPARE(outcome->calls, 1);
+        QStringList sent;
+        for (const SessionCall &call : m_sessions.calls)
+            sent.append(call.source + ": " + call.texts.join(" | "));
+        QCOMPARE(sent, groups);
+        QCOMPARE(outcome->missingPairs, missingPairs);
+        // A block nothing can judge comes back as it is; a typed one gets no list.
+        QCOMPARE(outcome->results.has_value(), missingPairs.isEmpty());
     }
 
     void withoutParentViewTextsComeBackAtOnce()

@@ -410,21 +410,33 @@ private slots:
     }
 
     // The on-device engine is the real Apertium: a pair it has translates and is recorded; a
-    // missing pair becomes a warning that names it.
+    // missing pair, or a text of no language a pair knows, becomes a warning that names it.
     void onDeviceEngine_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("recorded");
-        QTest::newRow("installed pair") << "es"
+        const QString sentence = "The house is very big and the garden is beautiful.";
+        QTest::newRow("installed pair") << sentence << "es"
                                         << "La casa es muy grande y el jardín es bello." << true;
-        QTest::newRow("missing pair") << "zh-Hant"
+        QTest::newRow("missing pair") << sentence << "zh-Hant"
                                       << "⚠️ 裝置上沒有 en → zh-Hant 的 Apertium "
                                          "語言對，可在設定中改選遠端翻譯引擎。"
                                       << false;
+        // Too short for the detector alone: the pairs' source languages decide.
+        QTest::newRow("short Spanish") << "Muchas gracias"
+                                       << "en"
+                                       << "Thank you very much" << true;
+        QTest::newRow("no language at all") << "OK"
+                                            << "en"
+                                            << "⚠️ 裝置上沒有 ? → en 的 Apertium "
+                                               "語言對，可在設定中改選遠端翻譯引擎。"
+                                            << false;
     }
     void onDeviceEngine()
     {
+        QFETCH(QString, text);
         QFETCH(QString, target);
         QFETCH(QString, result);
         QFETCH(bool, recorded);
@@ -432,7 +444,6 @@ private slots:
         defaults.set(SettingsKeys::translationEngine, 0);
         defaults.set(SettingsKeys::targetLanguageCode, target);
         defaults.set(SettingsKeys::autoCopy, true);
-        const QString text = QStringLiteral("The house is very big and the garden is beautiful.");
         // At launch the glass view hosts the on-device sessions.
         QWidget host;
         AppleTranslationBridge::shared().setParentView(&host);

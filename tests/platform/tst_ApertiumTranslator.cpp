@@ -103,6 +103,26 @@ private slots:
                  direction);
     }
 
+    // The hints the language detector gets: the codes it speaks, each language once.
+    void sourceLanguagesOfTheInstalledPairs_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("Debian's pairs")
+            << QStringList {"eng-spa", "spa-eng", "spa-eng_US"} << QStringList {"en", "es"};
+        QTest::newRow("older two-letter pairs and debugging modes")
+            << QStringList {"es-ca", "ca-es", "en-es-anmor"} << QStringList {"es", "ca"};
+        QTest::newRow("a language without a two-letter code")
+            << QStringList {"ast-spa"} << QStringList {"ast"};
+        QTest::newRow("nothing installed") << QStringList() << QStringList();
+    }
+    void sourceLanguagesOfTheInstalledPairs()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, languages);
+        QCOMPARE(ApertiumPairs::sourceLanguages(installed), languages);
+    }
+
     void translatesAGroupOfSpanishLinesOneToOne()
     {
         QVERIFY(ApertiumTranslator::isInstalled());
