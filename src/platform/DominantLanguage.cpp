@@ -61,9 +61,10 @@ Verdict detect(const QByteArray &utf8, const char *languageHints, int flags)
     return verdict;
 }
 
-// CLD2 calls a lone word "reliable" too ("Cancelar" is Galician to it); below this many bytes
-// of letters its verdict alone is a guess that hints may overrule.
-constexpr int shortTextBytes = 16;
+// CLD2 calls short labels "reliable" too: "Cancelar" is Galician to it, "Guardar cambios"
+// Guarani. Below this many bytes of letters (some eight words) its verdict alone is a guess
+// that hints overrule.
+constexpr int shortTextBytes = 48;
 } // namespace
 
 QString dominantLanguage(const QString &text, const QStringList &hints)

@@ -39,6 +39,7 @@ private slots:
         const QStringList pairs = {"es", "en"};
         QTest::newRow("short Spanish label") << "Guardar" << pairs << "es";
         QTest::newRow("a word CLD2 alone calls Galician") << "Cancelar" << pairs << "es";
+        QTest::newRow("words CLD2 alone calls Guarani") << "Guardar cambios" << pairs << "es";
         QTest::newRow("short Spanish question") << "¿Cómo estás?" << pairs << "es";
         QTest::newRow("short Spanish thanks") << "Muchas gracias" << pairs << "es";
         QTest::newRow("short English label") << "Save" << pairs << "en";
