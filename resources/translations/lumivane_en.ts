@@ -212,6 +212,10 @@
         <translation>Open Settings</translation>
     </message>
     <message>
+        <source>開啟設定</source>
+        <translation>Open Settings</translation>
+    </message>
+    <message>
         <source>沒有偵測到文字</source>
         <translation>No Text Detected</translation>
     </message>

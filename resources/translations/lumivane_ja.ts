@@ -204,6 +204,10 @@
         <translation>設定を開く</translation>
     </message>
     <message>
+        <source>開啟設定</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
         <source>稍後</source>
         <translation>後で</translation>
     </message>

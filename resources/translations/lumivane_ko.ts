@@ -204,6 +204,10 @@
         <translation>설정 열기</translation>
     </message>
     <message>
+        <source>開啟設定</source>
+        <translation>설정 열기</translation>
+    </message>
+    <message>
         <source>稍後</source>
         <translation>나중에</translation>
     </message>

@@ -212,6 +212,10 @@
         <translation>打开系统设置</translation>
     </message>
     <message>
+        <source>開啟設定</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
         <source>沒有偵測到文字</source>
         <translation>没有检测到文字</translation>
     </message>

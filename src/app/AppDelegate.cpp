@@ -396,10 +396,18 @@ void AppDelegate::showRetryCard(const QString &title, const QString &message)
 
 void AppDelegate::performErrorCardAction(ErrorCardAction action)
 {
-    if (action == ErrorCardAction::retry)
+    switch (action) {
+    case ErrorCardAction::retry:
         captureAndTranslate();
-    else
+        break;
+    case ErrorCardAction::openSettings:
         openScreenRecordingSettings();
+        break;
+    case ErrorCardAction::openTranslationSettings:
+        openSettings();
+        m_settingsController->selectTranslationTab();
+        break;
+    }
 }
 
 void AppDelegate::recognizeText(QPointer<AppDelegate> delegate, const RecognizeFunction &recognize,
@@ -509,7 +517,14 @@ void AppDelegate::handleTranslationResult(int generation, const TextBlocks &bloc
             emit translationRecorded(source, translation);
         return;
     }
-    if (error)
+    if (!error)
+        return;
+    // No retry can bring a language pair that is not installed.
+    if (AppleTranslationBridge::namesMissingPairs(*error))
+        showErrorCard(localizedString(QStringLiteral("翻譯失敗")), error->description(),
+                      localizedString(QStringLiteral("開啟設定")),
+                      ErrorCardAction::openTranslationSettings);
+    else
         showRetryCard(localizedString(QStringLiteral("翻譯失敗")), error->description());
 }
 

@@ -112,7 +112,7 @@ private:
     void cancelAutoTranslate();
     void inputModeDidChange(bool isInputMode);
 
-    enum class ErrorCardAction { retry, openSettings };
+    enum class ErrorCardAction { retry, openSettings, openTranslationSettings };
     using CaptureOutcome = std::variant<QImage, AppError>;
     CaptureRequest takeCaptureRequest(int generation) const;
     void capturePanelArea(const CaptureRequest &request);

@@ -23,6 +23,7 @@ struct AppleTranslationBridge::Call
 
 namespace {
 const QString undetermined = QStringLiteral("und");
+constexpr int missingPairsCode = -2;
 
 void onMainThreadLater(QObject *context, std::function<void()> step)
 {
@@ -59,6 +60,22 @@ QString AppleTranslationBridge::failureDescription(const QStringList &missingPai
     return localizedFormat(
         QStringLiteral("裝置上沒有 %@ 的 Apertium 語言對，可在設定中改選遠端翻譯引擎。"),
         {missingPairs.join(QStringLiteral(", "))});
+}
+
+QString AppleTranslationBridge::errorDomain()
+{
+    return QStringLiteral("AppleTranslation");
+}
+
+AppError AppleTranslationBridge::failure(const QStringList &missingPairs)
+{
+    return {errorDomain(), missingPairs.isEmpty() ? -1 : missingPairsCode,
+            failureDescription(missingPairs)};
+}
+
+bool AppleTranslationBridge::namesMissingPairs(const AppError &error)
+{
+    return error.domain == errorDomain() && error.code == missingPairsCode;
 }
 
 QStringList AppleTranslationBridge::pairSources() const

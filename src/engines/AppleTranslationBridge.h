@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/AppError.h"
 #include "engines/GroupTranslationView.h"
 #include "engines/OnDeviceCompletion.h"
 
@@ -51,6 +52,11 @@ public:
     // The message of an on-device call that gave no list: which language pairs are missing and
     // that a remote engine can be chosen instead, or a plain failure when none was missing.
     static QString failureDescription(const QStringList &missingPairs);
+    // The same as an error of the on-device domain. One that names missing pairs has a code of
+    // its own: retrying cannot help it, choosing another target or engine can.
+    static QString errorDomain();
+    static AppError failure(const QStringList &missingPairs);
+    static bool namesMissingPairs(const AppError &error);
 
 private:
     struct Call;

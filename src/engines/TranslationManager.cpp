@@ -12,7 +12,7 @@
 #include <QHash>
 
 namespace {
-const QString onDeviceDomain = QStringLiteral("AppleTranslation");
+const QString onDeviceDomain = AppleTranslationBridge::errorDomain();
 
 AppError lookedUpError(const QString &domain, const QString &key)
 {
@@ -145,10 +145,7 @@ void TranslationManager::translateOnDevice(const TextBlocks &blocks, const QStri
                     if (results)
                         completion(results, std::nullopt);
                     else
-                        completion(
-                            std::nullopt,
-                            AppError {onDeviceDomain, -1,
-                                      AppleTranslationBridge::failureDescription(missingPairs)});
+                        completion(std::nullopt, AppleTranslationBridge::failure(missingPairs));
                 },
                 Qt::QueuedConnection);
         });

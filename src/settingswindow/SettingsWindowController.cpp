@@ -4,11 +4,13 @@
 #include "localization/LocalizedString.h"
 #include "settingswindow/APIKeyFields.h"
 #include "settingswindow/SettingsView.h"
+#include "settingswindow/TranslationTab.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -65,6 +67,17 @@ void SettingsWindowController::showWindow()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void SettingsWindowController::selectTranslationTab()
+{
+    // Each tab's page is a scroll area around the tab itself.
+    QTabWidget *tabs = m_view->tabs();
+    const auto *translation = m_view->findChild<TranslationTab *>();
+    for (int index = 0; index < tabs->count(); ++index) {
+        if (tabs->widget(index)->isAncestorOf(translation))
+            tabs->setCurrentIndex(index);
+    }
 }
 
 void SettingsWindowController::retitle()

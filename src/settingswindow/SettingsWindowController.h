@@ -20,6 +20,8 @@ public:
     QWidget *window() const { return m_window; }
     SettingsView *view() const { return m_view; }
     void showWindow();
+    // Brings the Translation tab to the front, where the engine and the target are chosen.
+    void selectTranslationTab();
     // Gives the window its title in the current interface language; runs by itself whenever
     // that language changes.
     void retitle();

@@ -1,14 +1,19 @@
 #include "app/AppDelegate.h"
 #include "engines/AppleTranslationBridge.h"
 #include "localization/LocalizationManager.h"
+#include "panel/ErrorCardView.h"
 #include "panel/GlassView.h"
 #include "recognition/TextRecognizer.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
+#include "settingswindow/TranslationTab.h"
 #include "support/PanelOverTextWindow.h"
 #include "support/PanelText.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -29,6 +34,15 @@ private:
         m_road->delegate().captureAndTranslate();
         QVERIFY(QTest::qWaitFor([this] { return !m_road->delegate().glassView()->isProcessing(); },
                                 30000));
+    }
+
+    static QWidget *visibleSettingsWindow()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("settings") && window->isVisible())
+                return window;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -63,6 +77,18 @@ private slots:
         m_road->saveScreen(QStringLiteral("on-device-road.png"));
     }
 
+    // Buttons and short labels, too short for the detector alone, are judged with the rest of
+    // the capture and the installed pairs.
+    void shortSpanishLabelsAreTranslated()
+    {
+        captureOver({QStringLiteral("Guardar cambios"), QStringLiteral("Cancelar"),
+                     QStringLiteral("Buscar")},
+                    QStringLiteral("en"));
+        QCOMPARE(m_road->overlayTexts(),
+                 QStringList({QStringLiteral("Save changes"), QStringLiteral("Cancel"),
+                              QStringLiteral("Look for")}));
+    }
+
     void missingPairIsNamedOnTheCard()
     {
         // What a new user meets first: the default target, and no pair into Chinese.
@@ -75,6 +101,18 @@ private slots:
                            QStringLiteral("No Apertium language pair for en → zh-Hant is installed "
                                           "on this device; you can choose a remote engine in the "
                                           "settings instead.")));
+
+        // Retrying cannot help: the card's button opens the settings at the Translation tab.
+        const auto *card = m_road->delegate().glassView()->findChild<ErrorCardView *>();
+        QVERIFY(card && card->actionButton());
+        QCOMPARE(card->actionButton()->text(), QStringLiteral("Open Settings"));
+        card->actionButton()->click();
+        QWidget *settings = nullptr;
+        QTRY_VERIFY((settings = visibleSettingsWindow()));
+        const auto *tabs = settings->findChild<QTabWidget *>();
+        QVERIFY(tabs->currentWidget()->findChild<TranslationTab *>());
+        settings->close();
+        QVERIFY(!m_road->delegate().glassView()->isProcessing());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "engines/APIKeys.h"
+#include "engines/AppleTranslationBridge.h"
 #include "engines/RemoteConsent.h"
 #include "engines/TranslationManager.h"
 #include "localization/LocalizationManager.h"
@@ -338,7 +339,9 @@ private slots:
         if (!hasResults) {
             QVERIFY(outcome->error);
             QCOMPARE(outcome->error->domain, QStringLiteral("AppleTranslation"));
-            QCOMPARE(outcome->error->code, -1);
+            // Only an error that names missing pairs is told apart, for its card's button.
+            QCOMPARE(AppleTranslationBridge::namesMissingPairs(*outcome->error),
+                     !missingPairs.isEmpty());
             QCOMPARE(outcome->error->description(), failure);
         }
     }
