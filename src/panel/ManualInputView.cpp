@@ -31,9 +31,6 @@ const QColor secondaryColor = PanelTextColors::secondary;
 const QColor tertiaryColor = PanelTextColors::tertiary;
 const QColor dividerColor = QColor::fromRgbF(1, 1, 1, 0.12f);
 const QColor copiedColor = QColor(0x34, 0xc7, 0x59);
-// Without a blur behind the glass, the screen's own text would show through the typed text;
-// a darker layer keeps both halves readable.
-const QColor backingColor = QColor::fromRgbF(0.07f, 0.07f, 0.09f, 0.72f);
 
 QLabel *textLabel(QWidget *parent, double size, QFont::Weight weight, const QColor &color)
 {
@@ -246,5 +243,5 @@ void ManualInputView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(rect());
-    painter.fillPath(backing, backingColor);
+    painter.fillPath(backing, PanelTextColors::backing);
 }

@@ -9,6 +9,9 @@ namespace PanelTextColors {
 inline const QColor primary = QColor::fromRgbF(1, 1, 1, 0.92f);
 inline const QColor secondary = QColor::fromRgbF(1, 1, 1, 0.62f);
 inline const QColor tertiary = QColor::fromRgbF(1, 1, 1, 0.4f);
+// Without a blur behind the glass the screen's own text shows through the panel's; this
+// darker layer under the typed text and under each translation keeps them readable.
+inline const QColor backing = QColor::fromRgbF(0.07f, 0.07f, 0.09f, 0.72f);
 
 inline QString css(const QColor &color)
 {

@@ -1,17 +1,20 @@
 #include "panel/TranslationOverlayView.h"
 
 #include "panel/OverlayTextLayout.h"
+#include "panel/PanelTextColors.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
 namespace {
 constexpr double horizontalPadding = 4;
 constexpr double verticalPadding = 2;
+constexpr double backingRadius = 4;
 const QColor textColor = QColor::fromRgbF(0.96f, 0.96f, 0.96f, 1.0f);
 } // namespace
 
@@ -69,7 +72,12 @@ QList<QRectF> TranslationOverlayView::paintText(QPainter &painter, const QPointF
 void TranslationOverlayView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // The glass has no blur behind it: over the whole frame, where the source text lies, a dark
+    // backing keeps the translation readable over light and dark screens alike.
+    QPainterPath backing;
+    backing.addRoundedRect(QRectF(rect()), backingRadius, backingRadius);
+    painter.fillPath(backing, PanelTextColors::backing);
     // The widget's origin is the frame's, rounded down.
     paintText(painter, m_layout.frame.topLeft() - QPointF(pos()));
 }

@@ -6,8 +6,8 @@
 #include <optional>
 
 // One translated text on the glass, over the place its source was recognized: white, bold,
-// shadowed, without a background. Its container never takes mouse events, so presses reach the
-// glass.
+// shadowed, on a dark translucent backing that covers the source. Its container never takes
+// mouse events, so presses reach the glass.
 class TranslationOverlayView : public PassThroughContainerView
 {
     Q_OBJECT
