@@ -2,6 +2,8 @@
 #include "panel/TranslationOverlayView.h"
 #include "panel/TransparentWindow.h"
 #include "platform/Compositor.h"
+#include "settings/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QRect panelRect(200, 120, 480, 280);
@@ -128,15 +131,19 @@ private slots:
     {
         QTest::addColumn<bool>("composited");
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light screen, no compositor") << false << false;
-        QTest::newRow("dark screen, no compositor") << false << true;
-        QTest::newRow("light screen, compositor") << true << false;
-        QTest::newRow("dark screen, compositor") << true << true;
+        QTest::addColumn<double>("glassOpacity"); // 0: the default
+        QTest::newRow("light screen, no compositor") << false << false << 0.0;
+        QTest::newRow("dark screen, no compositor") << false << true << 0.0;
+        QTest::newRow("light screen, compositor") << true << false << 0.0;
+        QTest::newRow("dark screen, compositor") << true << true << 0.0;
+        QTest::newRow("light screen, compositor, faint glass") << true << false << 0.3;
+        QTest::newRow("dark screen, compositor, faint glass") << true << true << 0.3;
     }
     void translationReadsOverAnyScreen()
     {
         QFETCH(bool, composited);
         QFETCH(bool, dark);
+        QFETCH(double, glassOpacity);
         if (composited)
             startCompositor();
         else
@@ -150,6 +157,14 @@ private slots:
         auto *overlay = qobject_cast<TranslationOverlayView *>(m_glass->overlayViews().first());
         QVERIFY(overlay);
 
+        const int defaultGlass = glassLevel();
+        if (glassOpacity > 0) {
+            UserDefaults::standard().set(SettingsKeys::glassOpacity, glassOpacity);
+            m_glass->updateGlassOpacity();
+            // The setting still applies to the glass itself.
+            QTRY_VERIFY_WITH_TIMEOUT(std::abs(glassLevel() - defaultGlass) >= 20, 5000);
+        }
+
         QTest::qWait(600);
         const QRect onScreen(overlay->mapToGlobal(QPoint(0, 0)), overlay->size());
         QScreen *screen = QGuiApplication::primaryScreen();
@@ -159,7 +174,10 @@ private slots:
         const QRect panel = panelRect.adjusted(-20, -20, 20, 20);
         screen->grabWindow(0, panel.x(), panel.y(), panel.width(), panel.height())
             .save(TestEnvironment::artifactsDir() + QStringLiteral("/overlay-backing-")
-                  + (dark ? "dark" : "light") + (composited ? "-composited" : "") + ".png");
+                  + (dark ? "dark" : "light") + (composited ? "-composited" : "")
+                  + (glassOpacity > 0 ? "-faint-glass" : "") + ".png");
+        TestEnvironment::clearSettings();
+        m_glass->updateGlassOpacity();
 
         const OverlayPixels pixels = pixelsOf(*overlay, shot);
         QVERIFY(pixels.letters.size() > 50);
@@ -178,6 +196,21 @@ private slots:
     }
 
 private:
+    // The mean grey of a stretch of bare glass, away from the overlay and the hint.
+    int glassLevel() const
+    {
+        const QRect bare(panelRect.topLeft() + QPoint(40, 220), QSize(400, 40));
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, bare.x(), bare.y(), bare.width(), bare.height())
+                                .toImage();
+        qint64 sum = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                sum += qGray(shot.pixel(x, y));
+        }
+        return int(sum / std::max(1, shot.width() * shot.height()));
+    }
+
     void startCompositor()
     {
         if (m_compositor.state() != QProcess::NotRunning)
