@@ -111,6 +111,9 @@ private slots:
         QTRY_VERIFY((settings = visibleSettingsWindow()));
         const auto *tabs = settings->findChild<QTabWidget *>();
         QVERIFY(tabs->currentWidget()->findChild<TranslationTab *>());
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QTest::qWait(300);
+        m_road->saveScreen(QStringLiteral("on-device-missing-pair-settings.png"));
         settings->close();
         QVERIFY(!m_road->delegate().glassView()->isProcessing());
     }
