@@ -2,7 +2,10 @@
 #include "platform/ApertiumPipeline.h"
 #include "platform/ApertiumTranslator.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,6 +124,31 @@ private slots:
         QFETCH(QStringList, installed);
         QFETCH(QStringList, languages);
         QCOMPARE(ApertiumPairs::sourceLanguages(installed), languages);
+    }
+
+    // What "apertium -l" lists: the modes in the data folder, a pair installed since included,
+    // and nothing else that lies there.
+    void installedDirectionsAreTheModesOfTheDataFolder()
+    {
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("modes")));
+        const auto touch = [&data](const QString &name) {
+            QFile file(data.path() + QStringLiteral("/modes/") + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        };
+        touch(QStringLiteral("spa-eng.mode"));
+        touch(QStringLiteral("README"));
+        const QByteArray previous = qgetenv("APERTIUM_DATADIR");
+        const auto restore = qScopeGuard([previous] {
+            if (previous.isEmpty())
+                qunsetenv("APERTIUM_DATADIR");
+            else
+                qputenv("APERTIUM_DATADIR", previous);
+        });
+        qputenv("APERTIUM_DATADIR", data.path().toLocal8Bit());
+        QCOMPARE(ApertiumTranslator::installedDirections(), QStringList {"spa-eng"});
+        touch(QStringLiteral("spa-eng_US.mode"));
+        QCOMPARE(ApertiumTranslator::installedDirections(), QStringList({"spa-eng", "spa-eng_US"}));
     }
 
     void translatesAGroupOfSpanishLinesOneToOne()
