@@ -114,12 +114,6 @@ void HistoryListView::leaveEvent(QEvent *event)
     QListView::leaveEvent(event);
 }
 
-void HistoryListView::resizeEvent(QResizeEvent *event)
-{
-    m_delegate->setRowWidth(viewport()->width());
-    QListView::resizeEvent(event);
-}
-
 bool HistoryListView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
@@ -133,8 +127,13 @@ bool HistoryListView::viewportEvent(QEvent *event)
             QToolTip::hideText();
         return true;
     }
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && viewport()->width() != m_delegate->rowWidth()) {
+        // A card's height follows its width, and the list lays its rows out again only when
+        // its height changes: the first sizing, a scroll bar taking its room or a resize of
+        // the width alone would leave long cards running into the next ones.
         m_delegate->setRowWidth(viewport()->width());
+        scheduleDelayedItemsLayout();
+    }
     return QListView::viewportEvent(event);
 }
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -42,6 +43,20 @@ QStringList sourcesOf(const HistoryItems &items)
     for (const HistoryItem &item : items)
         sources.append(item.originalText);
     return sources;
+}
+
+// count entries whose texts wrap to several lines at the window's widths.
+HistoryItems longEntries(int count)
+{
+    HistoryItems entries;
+    for (int i = 0; i < count; ++i)
+        entries.append(HistoryStoreFixture::entry(
+            QStringLiteral("Tomorrow we go to the beach with the children. %1").arg(i),
+            QStringLiteral("明天我們要帶孩子們去海邊，記得帶上防曬乳、帽子和足夠的水。%1")
+                .arg(i)
+                .repeated(i % 3 + 1),
+            1000.0 - i));
+    return entries;
 }
 
 // A shown history window's content on its own store, with short timers.
@@ -153,6 +168,50 @@ private slots:
         window.fixture.settle();
         QCOMPARE(window.view.content(), HistoryView::Content::list);
         QVERIFY(window.clearUnstarredButton()->isEnabled());
+    }
+
+    void cardsNeverCrossTheNextCard_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("openWidth");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("scrollBar");
+        QTest::newRow("first open, scroll bar") << 30 << 450 << 450 << true;
+        QTest::newRow("first open, no scroll bar") << 2 << 450 << 450 << false;
+        QTest::newRow("narrower, scroll bar") << 30 << 520 << 430 << true;
+        QTest::newRow("narrower, no scroll bar") << 2 << 520 << 430 << false;
+        QTest::newRow("wider, scroll bar") << 30 << 430 << 700 << true;
+        QTest::newRow("wider, no scroll bar") << 2 << 450 << 700 << false;
+        QTest::newRow("narrowest, scroll bar") << 30 << 450 << HistoryView::minimumWidth << true;
+    }
+
+    // A card's height depends on its width, so every change of the list's width (the first
+    // open, the scroll bar taking its room, a resize) lays the cards out again.
+    void cardsNeverCrossTheNextCard()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, openWidth);
+        QFETCH(int, width);
+        QFETCH(bool, scrollBar);
+        Window window(longEntries(entries));
+        window.view.resize(openWidth, 600);
+        QCoreApplication::processEvents();
+        window.view.resize(width, 600);
+        HistoryListView *list = window.view.listView();
+        QTRY_COMPARE(list->verticalScrollBar()->isVisible(), scrollBar);
+        const auto cardsFit = [&] {
+            const double cardWidth = list->viewport()->width() - 2 * HistoryRowLayout::sidePadding;
+            for (int row = 0; row < window.view.model()->rowCount(); ++row) {
+                const HistoryRowLayout card = list->rowLayout(row);
+                if (card.card.width() != cardWidth)
+                    return false;
+                if (row + 1 < window.view.model()->rowCount()
+                    && card.card.bottom() >= list->rowLayout(row + 1).card.top())
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(cardsFit());
     }
 
     void clearUnstarredFollowsTheStars()
