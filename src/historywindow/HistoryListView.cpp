@@ -265,13 +265,27 @@ void HistoryListView::updateRowOf(const QUuid &id)
 void HistoryListView::paintEvent(QPaintEvent *event)
 {
     // The list's own painting, with the rows below a deleted card drawn where its gap is
-    // closing, and the deleted card fading out above them.
+    // closing, and the deleted card fading out under the cards that slide over it.
     QPainter painter(viewport());
+    const int count = m_model->rowCount();
+    if (m_removals.isRunning() && count > 0) {
+        const auto placeOf = [this, count](int row) {
+            if (row < count)
+                return double(visualRect(m_model->index(row)).top());
+            // Below the last card: where its row ended before it took the list's bottom padding.
+            return visualRect(m_model->index(count - 1)).bottom() + 1
+                - HistoryRowLayout::listPadding;
+        };
+        for (const HistoryRemovalAnimation::Ghost &ghost : m_removals.ghosts(m_now(), placeOf)) {
+            painter.setOpacity(ghost.opacity);
+            painter.drawPixmap(QPointF(0, ghost.top), ghost.image);
+        }
+        painter.setOpacity(1);
+    }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QRect area = event->rect();
     const bool ringShown = m_keyboardInUse && hasFocus();
-    const int count = m_model->rowCount();
     for (int row = firstRowFrom(area.top()); row < count; ++row) {
         option.rect = shownRect(row);
         if (option.rect.top() > area.bottom())
@@ -283,18 +297,6 @@ void HistoryListView::paintEvent(QPaintEvent *event)
         if (ringShown && index == currentIndex())
             option.state |= QStyle::State_HasFocus;
         m_delegate->paint(&painter, option, index);
-    }
-    if (!m_removals.isRunning())
-        return;
-    const auto placeOf = [this, count](int row) {
-        if (row < count)
-            return double(visualRect(m_model->index(row)).top());
-        // Below the last card: where its row ended before it took the list's bottom padding.
-        return visualRect(m_model->index(count - 1)).bottom() + 1 - HistoryRowLayout::listPadding;
-    };
-    for (const HistoryRemovalAnimation::Ghost &ghost : m_removals.ghosts(m_now(), placeOf)) {
-        painter.setOpacity(ghost.opacity);
-        painter.drawPixmap(QPointF(0, ghost.top), ghost.image);
     }
 }
 
