@@ -121,6 +121,7 @@ private:
     QList<ShownCard> m_shownCards;
     // The cards of the rows about to leave, until they have left.
     QList<ShownCard> m_leaving;
+    // The current card is among the rows leaving.
     bool m_currentLeaves = false;
     QTimer m_removalTimer;
     QElapsedTimer m_clock;
