@@ -499,6 +499,23 @@ void HistoryListView::setFocusedButton(std::optional<HistoryRowLayout::Button> b
     viewport()->update();
 }
 
+void HistoryListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                  const QList<int> &roles)
+{
+    QListView::dataChanged(topLeft, bottomRight, roles);
+    HistoryListAccessible *list
+        = QAccessible::isActive() ? HistoryListAccessible::of(this) : nullptr;
+    if (!list)
+        return;
+    // A star or a copy confirmation renames its button.
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (Button button : {Button::star, Button::copyOriginal, Button::copyTranslated}) {
+            QAccessibleEvent renamed(list->button(row, button), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
+}
+
 void HistoryListView::announceFocus()
 {
     const int row = currentIndex().row();
