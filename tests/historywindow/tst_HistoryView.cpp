@@ -8,6 +8,7 @@
 #include "historywindow/HistorySearchBar.h"
 #include "historywindow/HistoryUndoBanner.h"
 #include "historywindow/HistoryView.h"
+#include "historywindow/HistoryWindowController.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 #include "support/HistoryStoreFixture.h"
@@ -94,6 +95,21 @@ bool looksAlike(const QImage &shown, const QImage &expected)
                 || std::abs(qBlue(p) - qBlue(q)) > 2)
                 return false;
         }
+    }
+    return true;
+}
+
+// Every card spans the list's width and ends above the next one.
+bool cardsStandApart(const HistoryListView *list)
+{
+    const double cardWidth = list->viewport()->width() - 2 * HistoryRowLayout::sidePadding;
+    const int rows = list->historyModel()->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const HistoryRowLayout card = list->rowLayout(row);
+        if (card.card.width() != cardWidth)
+            return false;
+        if (row + 1 < rows && card.card.bottom() >= list->rowLayout(row + 1).card.top())
+            return false;
     }
     return true;
 }
@@ -212,16 +228,19 @@ private slots:
     void cardsNeverCrossTheNextCard_data()
     {
         QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("arriving"); // entries added once the window is open
         QTest::addColumn<int>("openWidth");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("scrollBar");
-        QTest::newRow("first open, scroll bar") << 30 << 450 << 450 << true;
-        QTest::newRow("first open, no scroll bar") << 2 << 450 << 450 << false;
-        QTest::newRow("narrower, scroll bar") << 30 << 520 << 430 << true;
-        QTest::newRow("narrower, no scroll bar") << 2 << 520 << 430 << false;
-        QTest::newRow("wider, scroll bar") << 30 << 430 << 700 << true;
-        QTest::newRow("wider, no scroll bar") << 2 << 450 << 700 << false;
-        QTest::newRow("narrowest, scroll bar") << 30 << 450 << HistoryView::minimumWidth << true;
+        QTest::newRow("first open, scroll bar") << 30 << 0 << 450 << 450 << true;
+        QTest::newRow("first open, no scroll bar") << 2 << 0 << 450 << 450 << false;
+        QTest::newRow("narrower, scroll bar") << 30 << 0 << 520 << 430 << true;
+        QTest::newRow("narrower, no scroll bar") << 2 << 0 << 520 << 430 << false;
+        QTest::newRow("wider, scroll bar") << 30 << 0 << 430 << 700 << true;
+        QTest::newRow("wider, no scroll bar") << 2 << 0 << 450 << 700 << false;
+        QTest::newRow("narrowest, scroll bar")
+            << 30 << 0 << 450 << HistoryView::minimumWidth << true;
+        QTest::newRow("the scroll bar comes with new entries") << 2 << 12 << 450 << 450 << true;
     }
 
     // A card's height depends on its width, so every change of the list's width (the first
@@ -229,6 +248,7 @@ private slots:
     void cardsNeverCrossTheNextCard()
     {
         QFETCH(int, entries);
+        QFETCH(int, arriving);
         QFETCH(int, openWidth);
         QFETCH(int, width);
         QFETCH(bool, scrollBar);
@@ -236,21 +256,24 @@ private slots:
         window.view.resize(openWidth, 600);
         QCoreApplication::processEvents();
         window.view.resize(width, 600);
+        for (const HistoryItem &item : longEntries(arriving))
+            window.store().add(item.originalText, item.translatedText);
+        window.fixture.settle();
         HistoryListView *list = window.view.listView();
         QTRY_COMPARE(list->verticalScrollBar()->isVisible(), scrollBar);
-        const auto cardsFit = [&] {
-            const double cardWidth = list->viewport()->width() - 2 * HistoryRowLayout::sidePadding;
-            for (int row = 0; row < window.view.model()->rowCount(); ++row) {
-                const HistoryRowLayout card = list->rowLayout(row);
-                if (card.card.width() != cardWidth)
-                    return false;
-                if (row + 1 < window.view.model()->rowCount()
-                    && card.card.bottom() >= list->rowLayout(row + 1).card.top())
-                    return false;
-            }
-            return true;
-        };
-        QTRY_VERIFY(cardsFit());
+        QTRY_VERIFY(cardsStandApart(list));
+    }
+
+    // The window as it first opens, at its own size with no frame kept from before.
+    void cardsStandApartInTheFirstOpenedWindow()
+    {
+        HistoryStoreFixture fixture(longEntries(30));
+        HistoryWindowController controller(fixture.store());
+        controller.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        HistoryListView *list = controller.historyView()->listView();
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(cardsStandApart(list));
     }
 
     void cardsAndButtonsReachScreenReaders_data()
