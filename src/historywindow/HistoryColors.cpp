@@ -65,4 +65,9 @@ QColor red()
     return isDark() ? QColor(255, 69, 58) : QColor(255, 59, 48);
 }
 
+QColor accent()
+{
+    return palette().color(QPalette::Highlight);
+}
+
 } // namespace HistoryColors

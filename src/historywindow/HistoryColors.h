@@ -17,4 +17,6 @@ QColor yellow();
 QColor gray();
 QColor green();
 QColor red();
+// The keyboard focus ring: the desktop's highlight.
+QColor accent();
 } // namespace HistoryColors

@@ -15,6 +15,7 @@ HistoryListModel::HistoryListModel(HistoryManager &store, QObject *parent)
     connect(&store, &HistoryManager::itemRemoved, this, &HistoryListModel::removeEntry);
     connect(&store, &HistoryManager::itemChanged, this, &HistoryListModel::changeEntry);
     connect(&store, &HistoryManager::historyReset, this, &HistoryListModel::resetRows);
+    connect(&store, &HistoryManager::historyWillChange, this, &HistoryListModel::entriesWillChange);
     rebuild();
 }
 

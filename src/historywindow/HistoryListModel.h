@@ -46,6 +46,12 @@ public:
     // Tests shorten the confirmation.
     void setCopyFeedbackMsForTesting(int milliseconds) { m_copyFeedbackMs = milliseconds; }
 
+signals:
+    // The store is about to change: the rows still show the entries they showed. Once the
+    // store has changed, the rows on their way out no longer can.
+    void entriesWillChange();
+    void entriesChanged();
+
 private:
     struct RowState
     {

@@ -22,16 +22,6 @@ bool isCopied(const QModelIndex &index, HistoryListModel::CopiedText which)
     return listModel(index)->isShowingCopied(index.row(), which);
 }
 
-HistoryRowLayout::Captions captions(const QModelIndex &index)
-{
-    using CopiedText = HistoryListModel::CopiedText;
-    return {localizedString(isCopied(index, CopiedText::original) ? QStringLiteral("已複製原文")
-                                                                  : QStringLiteral("複製原文")),
-            localizedString(isCopied(index, CopiedText::translated) ? QStringLiteral("已複製翻譯")
-                                                                    : QStringLiteral("複製翻譯")),
-            localizedString(QStringLiteral("刪除"))};
-}
-
 bool isLastRow(const QModelIndex &index)
 {
     return index.row() == index.model()->rowCount() - 1;
@@ -71,6 +61,32 @@ HistoryRowLayout HistoryRowDelegate::layout(const QModelIndex &index, const QRec
 {
     return HistoryRowLayout(listModel(index)->item(index.row()), rowRect, index.row() == 0,
                             captions(index));
+}
+
+HistoryRowLayout::Captions HistoryRowDelegate::captions(const QModelIndex &index)
+{
+    using CopiedText = HistoryListModel::CopiedText;
+    return {localizedString(isCopied(index, CopiedText::original) ? QStringLiteral("已複製原文")
+                                                                  : QStringLiteral("複製原文")),
+            localizedString(isCopied(index, CopiedText::translated) ? QStringLiteral("已複製翻譯")
+                                                                    : QStringLiteral("複製翻譯")),
+            localizedString(QStringLiteral("刪除"))};
+}
+
+QString HistoryRowDelegate::accessibleLabel(const QModelIndex &index,
+                                            HistoryRowLayout::Button button)
+{
+    using Button = HistoryRowLayout::Button;
+    switch (button) {
+    case Button::copyOriginal:
+        return captions(index).copyOriginal;
+    case Button::copyTranslated:
+        return captions(index).copyTranslated;
+    case Button::star:
+    case Button::remove:
+        return toolTip(index, button);
+    }
+    return {};
 }
 
 QString HistoryRowDelegate::toolTip(const QModelIndex &index, HistoryRowLayout::Button button)
@@ -114,6 +130,20 @@ void HistoryRowDelegate::paintActionButton(QPainter &painter, const QRectF &rect
     painter.setFont(HistoryRowLayout::actionFont());
     painter.drawText(rect.adjusted(iconSize + HistoryRowLayout::captionSpacing, 0, 0, 0),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+}
+
+void HistoryRowDelegate::paintFocusRing(QPainter &painter, const HistoryRowLayout &card) const
+{
+    constexpr double ringWidth = 2;
+    const std::optional<HistoryRowLayout::Button> button
+        = focusedButton ? focusedButton() : std::nullopt;
+    const QRectF around = button ? card.buttonRect(*button).adjusted(-3, -2, 3, 2)
+                                 : card.card.adjusted(-1, -1, 1, 1);
+    const double radius = button ? 4 : HistoryRowLayout::cornerRadius + 1;
+    painter.setOpacity(1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(HistoryColors::accent(), ringWidth));
+    painter.drawRoundedRect(around, radius, radius);
 }
 
 void HistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -167,5 +197,8 @@ void HistoryRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     QColor red = HistoryColors::red();
     red.setAlphaF(0.8f);
     paintActionButton(*painter, card.remove, QStringLiteral("trash"), texts.remove, red, ratio);
+    // Only the keyboard's place is marked; a click leaves no ring behind.
+    if (option.state & QStyle::State_HasFocus)
+        paintFocusRing(*painter, card);
     painter->restore();
 }

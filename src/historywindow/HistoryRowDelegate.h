@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <optional>
 
 class HistoryListModel;
 
@@ -27,6 +28,8 @@ public:
     int rowWidth() const { return m_rowWidth; }
     // The action bar's opacity of the entry's card, from the list's hover state.
     std::function<double(const QUuid &id)> actionBarOpacity;
+    // The button of the focused card the keyboard is on; none while it is on the card itself.
+    std::function<std::optional<HistoryRowLayout::Button>()> focusedButton;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -36,6 +39,11 @@ public:
     HistoryRowLayout layout(const QModelIndex &index, const QRectF &rowRect) const;
     // The tooltip of a button of the card at that index.
     static QString toolTip(const QModelIndex &index, HistoryRowLayout::Button button);
+    // What a screen reader says for the button: the copy buttons' captions, the tooltip of the
+    // others.
+    static QString accessibleLabel(const QModelIndex &index, HistoryRowLayout::Button button);
+    // The action bar's captions of the card at that index, in the interface language.
+    static HistoryRowLayout::Captions captions(const QModelIndex &index);
 
 private:
     struct MeasuredCard
@@ -45,6 +53,7 @@ private:
     };
     double cardHeight(const HistoryItem &item, double cardWidth) const;
     QPixmap symbol(const QString &name, double size, const QColor &color, qreal ratio) const;
+    void paintFocusRing(QPainter &painter, const HistoryRowLayout &card) const;
     void paintActionButton(QPainter &painter, const QRectF &rect, const QString &symbolName,
                            const QString &caption, const QColor &color, qreal ratio) const;
 

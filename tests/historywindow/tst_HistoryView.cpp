@@ -1,21 +1,26 @@
 #include "history/HistoryManager.h"
 #include "historywindow/HistoryEmptyStateView.h"
+#include "historywindow/HistoryListAccessible.h"
 #include "historywindow/HistoryListModel.h"
 #include "historywindow/HistoryListView.h"
+#include "historywindow/HistoryRemovalAnimation.h"
 #include "historywindow/HistoryRowDelegate.h"
 #include "historywindow/HistorySearchBar.h"
 #include "historywindow/HistoryUndoBanner.h"
 #include "historywindow/HistoryView.h"
+#include "historywindow/HistoryWindowController.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedString.h"
 #include "support/HistoryStoreFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -42,6 +47,71 @@ QStringList sourcesOf(const HistoryItems &items)
     for (const HistoryItem &item : items)
         sources.append(item.originalText);
     return sources;
+}
+
+// count entries whose texts wrap to several lines at the window's widths.
+HistoryItems longEntries(int count)
+{
+    HistoryItems entries;
+    for (int i = 0; i < count; ++i)
+        entries.append(HistoryStoreFixture::entry(
+            QStringLiteral("Tomorrow we go to the beach with the children. %1").arg(i),
+            QStringLiteral("明天我們要帶孩子們去海邊，記得帶上防曬乳、帽子和足夠的水。%1")
+                .arg(i)
+                .repeated(i % 3 + 1),
+            1000.0 - i));
+    return entries;
+}
+
+QAccessibleInterface *listInterface(const HistoryView &view)
+{
+    return QAccessible::queryAccessibleInterface(view.listView());
+}
+
+QStringList buttonNames(QAccessibleInterface *card)
+{
+    QStringList names;
+    for (int i = 0; i < card->childCount(); ++i) {
+        QAccessibleInterface *button = card->child(i);
+        if (button->role() != QAccessible::Button)
+            return {QStringLiteral("not a button: %1").arg(i)};
+        names.append(button->text(QAccessible::Name));
+    }
+    return names;
+}
+
+// The same picture, but for the rounding of a blend (a card drawn on its own, then on the list).
+bool looksAlike(const QImage &shown, const QImage &expected)
+{
+    if (shown.size() != expected.size())
+        return false;
+    const QImage a = shown.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2
+                || std::abs(qBlue(p) - qBlue(q)) > 2)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Every card spans the list's width and ends above the next one.
+bool cardsStandApart(const HistoryListView *list)
+{
+    const double cardWidth = list->viewport()->width() - 2 * HistoryRowLayout::sidePadding;
+    const int rows = list->historyModel()->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const HistoryRowLayout card = list->rowLayout(row);
+        if (card.card.width() != cardWidth)
+            return false;
+        if (row + 1 < rows && card.card.bottom() >= list->rowLayout(row + 1).card.top())
+            return false;
+    }
+    return true;
 }
 
 // A shown history window's content on its own store, with short timers.
@@ -153,6 +223,289 @@ private slots:
         window.fixture.settle();
         QCOMPARE(window.view.content(), HistoryView::Content::list);
         QVERIFY(window.clearUnstarredButton()->isEnabled());
+    }
+
+    void cardsNeverCrossTheNextCard_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("arriving"); // entries added once the window is open
+        QTest::addColumn<int>("openWidth");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("scrollBar");
+        QTest::newRow("first open, scroll bar") << 30 << 0 << 450 << 450 << true;
+        QTest::newRow("first open, no scroll bar") << 2 << 0 << 450 << 450 << false;
+        QTest::newRow("narrower, scroll bar") << 30 << 0 << 520 << 430 << true;
+        QTest::newRow("narrower, no scroll bar") << 2 << 0 << 520 << 430 << false;
+        QTest::newRow("wider, scroll bar") << 30 << 0 << 430 << 700 << true;
+        QTest::newRow("wider, no scroll bar") << 2 << 0 << 450 << 700 << false;
+        QTest::newRow("narrowest, scroll bar")
+            << 30 << 0 << 450 << HistoryView::minimumWidth << true;
+        QTest::newRow("the scroll bar comes with new entries") << 2 << 12 << 450 << 450 << true;
+    }
+
+    // A card's height depends on its width, so every change of the list's width (the first
+    // open, the scroll bar taking its room, a resize) lays the cards out again.
+    void cardsNeverCrossTheNextCard()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, arriving);
+        QFETCH(int, openWidth);
+        QFETCH(int, width);
+        QFETCH(bool, scrollBar);
+        Window window(longEntries(entries));
+        window.view.resize(openWidth, 600);
+        QCoreApplication::processEvents();
+        window.view.resize(width, 600);
+        for (const HistoryItem &item : longEntries(arriving))
+            window.store().add(item.originalText, item.translatedText);
+        window.fixture.settle();
+        HistoryListView *list = window.view.listView();
+        QTRY_COMPARE(list->verticalScrollBar()->isVisible(), scrollBar);
+        QTRY_VERIFY(cardsStandApart(list));
+    }
+
+    // The window as it first opens, at its own size with no frame kept from before.
+    void cardsStandApartInTheFirstOpenedWindow()
+    {
+        HistoryStoreFixture fixture(longEntries(30));
+        HistoryWindowController controller(fixture.store());
+        controller.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        HistoryListView *list = controller.historyView()->listView();
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(cardsStandApart(list));
+    }
+
+    void cardsAndButtonsReachScreenReaders_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("starredCard");
+        QTest::addColumn<QStringList>("afterCopy"); // an unstarred card whose source was copied
+        QTest::newRow("Traditional Chinese")
+            << "zh-Hant" << QStringList {"取消收藏", "複製原文", "複製翻譯", "刪除此筆翻譯"}
+            << QStringList {"收藏", "已複製原文", "複製翻譯", "刪除此筆翻譯"};
+        QTest::newRow("English") << "en"
+                                 << QStringList {"Unstar", "Copy Original", "Copy Translation",
+                                                 "Delete this translation"}
+                                 << QStringList {"Star", "Original Copied", "Copy Translation",
+                                                 "Delete this translation"};
+        QTest::newRow("Japanese") << "ja"
+                                  << QStringList {"お気に入りから外す", "原文をコピー",
+                                                  "翻訳をコピー", "この翻訳を削除"}
+                                  << QStringList {"お気に入り", "原文をコピーしました",
+                                                  "翻訳をコピー", "この翻訳を削除"};
+    }
+
+    void cardsAndButtonsReachScreenReaders()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, starredCard);
+        QFETCH(QStringList, afterCopy);
+        LocalizationManager::shared().setLanguage(language);
+        HistoryItems entries = HistoryStoreFixture::numbered(3);
+        entries[0].isStarred = true;
+        Window window(entries);
+        QAccessibleInterface *list = listInterface(window.view);
+        QVERIFY(list && list->isValid());
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 3);
+        QAccessibleInterface *first = list->child(0);
+        QCOMPARE(first->role(), QAccessible::ListItem);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("source 0\ntranslation 0"));
+        QCOMPARE(first->parent(), list);
+        QCOMPARE(list->indexOfChild(list->child(2)), 2);
+        QCOMPARE(buttonNames(first), starredCard);
+        window.view.copyText(1, CopiedText::original);
+        QCOMPARE(buttonNames(list->child(1)), afterCopy);
+
+        // Each button lies where it is drawn, and is found there.
+        HistoryListView *view = window.view.listView();
+        QAccessibleInterface *remove = first->child(3);
+        const QRectF drawn = view->rowLayout(0).buttonRect(Button::remove);
+        QCOMPARE(remove->rect().topLeft(),
+                 view->viewport()->mapToGlobal(drawn.topLeft().toPoint()));
+        QCOMPARE(list->childAt(remove->rect().center().x(), remove->rect().center().y()), first);
+        QCOMPARE(first->childAt(remove->rect().center().x(), remove->rect().center().y()), remove);
+        QVERIFY(!remove->state().offscreen);
+
+        // Pressed through the framework as a screen reader does.
+        QAccessibleActionInterface *star = list->child(1)->child(0)->actionInterface();
+        QVERIFY(star);
+        star->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(window.store().history().at(1).isStarred);
+        QCOMPARE(list->child(1)->child(0)->text(QAccessible::Name), starredCard.first());
+        remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shownSources(window.view), (QStringList {"source 1", "source 2"}));
+        QVERIFY(window.view.isUndoBannerShown());
+        // The deleted card's interface says it is gone; the list has one card fewer.
+        QVERIFY(!remove->isValid());
+        QCOMPARE(list->childCount(), 2);
+        QCOMPARE(list->child(0)->text(QAccessible::Name),
+                 QStringLiteral("source 1\ntranslation 1"));
+    }
+
+    // The keyboard: Tab into the list, arrows between cards, Tab through a card's buttons.
+    void keyboardWalksTheCardsAndTheirButtons()
+    {
+        Window window(HistoryStoreFixture::numbered(4));
+        HistoryListView *list = window.view.listView();
+        QAccessibleInterface *listAccess = listInterface(window.view);
+        window.view.activateWindow();
+        window.searchField()->setFocus();
+        QTest::keyClick(window.searchField(), Qt::Key_Tab);
+        QVERIFY(list->hasFocus());
+        QCOMPARE(list->currentIndex().row(), 0);
+        QCOMPARE(list->focusedButton(), std::nullopt);
+        QCOMPARE(listAccess->focusChild(), listAccess->child(0));
+        QVERIFY(listAccess->child(0)->state().focused);
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentIndex().row(), 1);
+        QCOMPARE(listAccess->focusChild(), listAccess->child(1));
+
+        const QList<Button> order {Button::star, Button::copyOriginal, Button::copyTranslated,
+                                   Button::remove};
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(list, Qt::Key_Tab);
+            QVERIFY(list->hasFocus());
+            QCOMPARE(list->focusedButton(), std::optional<Button>(order.at(i)));
+            QCOMPARE(listAccess->focusChild(), listAccess->child(1)->child(i));
+            QVERIFY(listAccess->child(1)->child(i)->state().focused);
+        }
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QCOMPARE(list->focusedButton(), std::optional<Button>(Button::copyTranslated));
+        // An arrow leaves the buttons for the next card itself.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 2);
+        QCOMPARE(list->focusedButton(), std::nullopt);
+        // Back from the first button is the card, and back from the card leaves the list.
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QCOMPARE(list->focusedButton(), std::nullopt);
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QVERIFY(!list->hasFocus());
+        // After the last button Tab goes on out of the list.
+        list->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i <= order.size(); ++i)
+            QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(!list->hasFocus());
+    }
+
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("starred");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("Space on the star") << 1 << Qt::Key_Space << "" << true << false;
+        QTest::newRow("Return on copy source")
+            << 2 << Qt::Key_Return << "source 1" << false << false;
+        QTest::newRow("Space on copy translation")
+            << 3 << Qt::Key_Space << "translation 1" << false << false;
+        QTest::newRow("Return on delete") << 4 << Qt::Key_Return << "" << false << true;
+        QTest::newRow("Delete on the card") << 0 << Qt::Key_Delete << "" << false << true;
+        QTest::newRow("Delete on a button") << 2 << Qt::Key_Delete << "" << false << true;
+        QTest::newRow("Space on the card presses nothing")
+            << 0 << Qt::Key_Space << "" << false << false;
+    }
+
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(int, tabs);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, clipboard);
+        QFETCH(bool, starred);
+        QFETCH(bool, deleted);
+        const HistoryItems entries = HistoryStoreFixture::numbered(3);
+        Window window(entries);
+        QGuiApplication::clipboard()->setText(QString());
+        HistoryListView *list = window.view.listView();
+        window.view.activateWindow();
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(list, Qt::Key_Tab);
+        window.view.resize(520, 600); // the cards are to be laid out again
+        QTest::keyClick(list, key);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(window.store().history().at(1).isStarred && !deleted, starred);
+        QCOMPARE(window.store().history().size(), deleted ? 2 : 3);
+        QCOMPARE(window.view.isUndoBannerShown(), deleted);
+        if (!deleted)
+            return;
+        // The next card takes the deleted one's place under the keyboard, and the same undo
+        // brings the deleted one back.
+        QVERIFY(list->hasFocus());
+        QCOMPARE(window.view.model()->item(list->currentIndex().row()).originalText,
+                 QStringLiteral("source 2"));
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.store().history(), entries);
+        QVERIFY(!window.view.isUndoBannerShown());
+    }
+
+    void deletedCardsGoWithAnAnimation_data()
+    {
+        QTest::addColumn<QList<bool>>("starred"); // per entry, newest first
+        QTest::addColumn<int>("deleted"); // the row, or -1 for a clear of the unstarred
+        QTest::newRow("the first card") << QList<bool>(4, true) << 0;
+        QTest::newRow("a card in the middle") << QList<bool>(4, true) << 2;
+        QTest::newRow("the last card") << QList<bool>(4, true) << 3;
+        QTest::newRow("two cards cleared at once") << QList<bool> {false, true, false, true} << -1;
+    }
+
+    // A deleted card fades out while the cards below close its gap; the list itself holds the
+    // store's entries only, from the start.
+    void deletedCardsGoWithAnAnimation()
+    {
+        QFETCH(QList<bool>, starred);
+        QFETCH(int, deleted);
+        HistoryItems entries = HistoryStoreFixture::numbered(starred.size());
+        for (int i = 0; i < starred.size(); ++i)
+            entries[i].isStarred = starred.at(i);
+        Window window(entries);
+        HistoryListView *list = window.view.listView();
+        qint64 now = 1000;
+        list->setAnimationClockForTesting([&now] { return now; });
+        QList<QRectF> cardsBefore;
+        for (int row = 0; row < entries.size(); ++row)
+            cardsBefore.append(list->rowLayout(row).card);
+        const QImage before = list->viewport()->grab().toImage();
+
+        if (deleted >= 0)
+            window.view.deleteItem(entries.at(deleted));
+        else
+            window.view.clearUnstarred();
+        const int left = starred.count(true) - (deleted >= 0 ? 1 : 0);
+        QCOMPARE(shownSources(window.view), sourcesOf(window.store().history()));
+        QCOMPARE(window.view.model()->rowCount(), left);
+        QVERIFY(list->isAnimatingRemoval());
+        // At first the window looks as it did: the deleted cards still show, the others have
+        // not moved yet.
+        QVERIFY(looksAlike(list->viewport()->grab().toImage(), before));
+        const auto oldRowOf
+            = [&](int row) { return entries.indexOf(window.view.model()->item(row)); };
+        for (int row = 0; row < left; ++row)
+            QCOMPARE(list->rowLayout(row).card, cardsBefore.at(oldRowOf(row)));
+        // A click lands on what is drawn: where a deleted card fades, on nothing.
+        if (deleted >= 0) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              cardsBefore.at(deleted).center().toPoint());
+            QCOMPARE(window.view.model()->rowCount(), left);
+        }
+
+        now += HistoryRemovalAnimation::durationMs / 2;
+        QCOMPARE(shownSources(window.view), sourcesOf(window.store().history()));
+        now += HistoryRemovalAnimation::durationMs;
+        QTRY_VERIFY(!list->isAnimatingRemoval());
+        // Then every card is at its place in the shorter list.
+        for (int row = 0; row + 1 < left; ++row)
+            QCOMPARE(list->rowLayout(row + 1).card.top() - list->rowLayout(row).card.bottom(),
+                     HistoryRowLayout::rowSpacing);
+        QCOMPARE(list->rowLayout(0).card.top(), cardsBefore.at(0).top());
     }
 
     void clearUnstarredFollowsTheStars()
