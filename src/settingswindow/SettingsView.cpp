@@ -5,6 +5,7 @@
 #include "localization/AppLanguage.h"
 #include "localization/LocalizationManager.h"
 #include "settings/NotificationCenter.h"
+#include "settings/SettingsChanges.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "settingswindow/APIKeyFields.h"
@@ -78,12 +79,9 @@ SettingsView::SettingsView(QWidget *parent)
         retranslate();
         refresh();
     });
-    // Other parts of the program change settings too (the panel's capsule, the recorder); a
-    // post while the window is open, or the window coming back, shows the store again.
-    connect(&NotificationCenter::shared(), &NotificationCenter::posted, this, [this] {
-        if (isVisible())
-            refresh();
-    });
+    // Other parts of the program (the panel's capsule, the recorder) and other programs change
+    // settings too: every change shows at once, whether the window is in front or not.
+    connect(&store().changes(), &SettingsChanges::keysChanged, this, [this] { refresh(); });
     refresh();
 }
 

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -463,6 +464,39 @@ private slots:
         QCOMPARE(store.integer(SettingsKeys::triggerMode), 1);
         QVERIFY(recorder.posts.isEmpty());
         QTRY_COMPARE(capsuleRefreshes, 1);
+    }
+
+    // A control shows its key's value as soon as anyone writes it: another part of the program
+    // (the panel's capsule writes the trigger mode and posts nothing) or another program.
+    void controlsFollowEveryWriter_data()
+    {
+        QTest::addColumn<bool>("byAnotherProgram");
+        QTest::newRow("the program's own write") << false;
+        QTest::newRow("another program's write") << true;
+    }
+    void controlsFollowEveryWriter()
+    {
+        QFETCH(bool, byAnotherProgram);
+        UserDefaults &store = UserDefaults::standard();
+        openForm();
+        QVERIFY(QTest::qWaitForWindowActive(m_controller->window()));
+        auto *mode = control<QComboBox>(SettingsKeys::triggerMode);
+        auto *copy = control<QCheckBox>(SettingsKeys::autoCopy);
+        QCOMPARE(mode->currentData(), QVariant(qint64(0)));
+        QVERIFY(!copy->isChecked());
+        if (byAnotherProgram) {
+            QTest::qWait(50); // a file time of its own, so the store sees the change
+            QSaveFile file(store.filePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(R"({"triggerMode": 1, "autoCopy": true})");
+            QVERIFY(file.commit());
+            QTRY_COMPARE(mode->currentData(), QVariant(qint64(1)));
+        } else {
+            store.set(SettingsKeys::triggerMode, qint64(1));
+            store.set(SettingsKeys::autoCopy, true);
+            QCOMPARE(mode->currentData(), QVariant(qint64(1)));
+        }
+        QVERIFY(copy->isChecked());
     }
 
     void appearanceControlsPostTheirNotifications()
