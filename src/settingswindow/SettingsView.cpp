@@ -11,6 +11,7 @@
 #include "settingswindow/APIKeyFields.h"
 #include "settingswindow/AboutTab.h"
 #include "settingswindow/AppearanceTab.h"
+#include "settingswindow/FocusedWheelFilter.h"
 #include "settingswindow/GeneralTab.h"
 #include "settingswindow/HotkeysTab.h"
 #include "settingswindow/SettingsFormDefaults.h"
@@ -70,6 +71,7 @@ SettingsView::SettingsView(QWidget *parent)
     addTab(new AppearanceTab(*this), QStringLiteral("外觀"), QStringLiteral("paintpalette"));
     addTab(new HotkeysTab(*this), QStringLiteral("快捷鍵"), QStringLiteral("keyboard"));
     addTab(new AboutTab(*this), QStringLiteral("關於"), QStringLiteral("info.circle"));
+    FocusedWheelFilter::install(m_tabs);
 
     connect(m_apiKeys, &APIKeyFields::textChanged, this, [this] {
         abandonRunningTest();

@@ -10,6 +10,7 @@
 #include "settingswindow/AboutTab.h"
 #include "settingswindow/SettingsView.h"
 #include "settingswindow/SettingsWindowController.h"
+#include "support/KeyboardInput.h"
 #include "support/StdoutCapture.h"
 #include "support/TestEnvironment.h"
 
@@ -19,8 +20,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -64,6 +68,24 @@ struct FakeConnectionTest
             ++calls;
             pending = std::move(completion);
         };
+    }
+};
+
+// Counts the wheel turns that reach one widget.
+struct WheelCounter : QObject
+{
+    QPointer<QWidget> target;
+    int turns = 0;
+    explicit WheelCounter(QWidget *widget)
+        : target(widget)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Wheel && watched == target)
+            ++turns;
+        return false;
     }
 };
 
@@ -497,6 +519,69 @@ private slots:
             QCOMPARE(mode->currentData(), QVariant(qint64(1)));
         }
         QVERIFY(copy->isChecked());
+    }
+
+    // With the real pointer over a picker or slider, the wheel scrolls the page and changes
+    // nothing; once the control has the keyboard focus, the wheel is the control's.
+    void theWheelIsAControlsOnlyWithFocus_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("engine") << 1 << SettingsKeys::translationEngine;
+        QTest::newRow("gesture") << 1 << SettingsKeys::translationClickGesture;
+        QTest::newRow("trigger mode") << 1 << SettingsKeys::triggerMode;
+        QTest::newRow("opacity slider") << 2 << SettingsKeys::glassOpacity;
+    }
+    void theWheelIsAControlsOnlyWithFocus()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, key);
+        SettingsView &view = openForm();
+        QVERIFY(QTest::qWaitForWindowActive(m_controller->window()));
+        view.tabs()->setCurrentIndex(tab);
+        auto *page = qobject_cast<QScrollArea *>(view.tabs()->currentWidget());
+        auto *control = m_controller->window()->findChild<QWidget *>(key);
+        QVERIFY(page && control);
+        page->ensureWidgetVisible(control);
+        QScrollBar *bar = page->verticalScrollBar();
+        const auto value = [control] {
+            if (auto *picker = qobject_cast<QComboBox *>(control))
+                return picker->currentIndex();
+            return qobject_cast<QSlider *>(control)->value();
+        };
+        const auto turnWheelOver = [control](bool down) {
+            WheelCounter counter(control);
+            // The window manager may still be placing the window: the pointer is moved again
+            // until the control itself is under it.
+            QVERIFY(QTest::qWaitFor([control] {
+                const QPoint at = control->mapToGlobal(control->rect().center());
+                KeyboardInput::xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
+                                        QString::number(at.y())});
+                return QTest::qWaitFor([control] { return control->underMouse(); }, 500);
+            }));
+            KeyboardInput::xdotool({QStringLiteral("click"), down ? "5" : "4"});
+            QTRY_VERIFY(counter.turns > 0);
+        };
+
+        QVERIFY(!control->hasFocus());
+        const int before = value();
+        const int scrolledBefore = bar->value();
+        turnWheelOver(bar->value() < bar->maximum());
+        QCOMPARE(value(), before);
+        QVERIFY(!UserDefaults::standard().contains(key));
+        if (bar->maximum() > 0)
+            QVERIFY(bar->value() != scrolledBefore);
+
+        control->setFocus(Qt::TabFocusReason);
+        page->ensureWidgetVisible(control);
+        QTRY_VERIFY(control->hasFocus());
+        const bool atEnd = qobject_cast<QComboBox *>(control)
+            ? value() == qobject_cast<QComboBox *>(control)->count() - 1
+            : value() == qobject_cast<QSlider *>(control)->maximum();
+        // On a slider the wheel's down turn lowers the value, on a picker it picks the next.
+        turnWheelOver(qobject_cast<QComboBox *>(control) ? !atEnd : atEnd);
+        QVERIFY(value() != before);
+        QVERIFY(UserDefaults::standard().contains(key));
     }
 
     void appearanceControlsPostTheirNotifications()
