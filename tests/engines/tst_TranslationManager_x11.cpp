@@ -92,7 +92,7 @@ const QList<EngineFacts> remoteEngines = {
     {"openAI", APIKeys::openAIApiKey, "OpenAI", "請至設定填入 OpenAI API Key", "OpenAI"},
     {"anthropic", APIKeys::anthropicApiKey, "Claude", "請至設定填入 Claude API Key",
      "Anthropic Claude"},
-    {"compatible", APIKeys::compatibleApiKey, "相容 API", "請至設定填入 相容 API API Key",
+    {"compatible", APIKeys::compatibleApiKey, "相容 API", "請至設定填入 相容 API Key",
      "您設定的相容 API 端點"},
 };
 } // namespace
