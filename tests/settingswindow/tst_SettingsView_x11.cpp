@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(control<QLineEdit>(SettingsKeys::compatibleModel)->text(),
                  SettingsKeys::defaultCompatibleModel);
         QCOMPARE(control<QPushButton>(QStringLiteral("hotkeyRecorder"))->text(),
-                 QStringLiteral("⌥T"));
+                 QStringLiteral("Alt+T"));
         QCOMPARE(UserDefaults::standard().storedKeys(), QStringList());
         QVERIFY(recorder.posts.isEmpty());
     }
