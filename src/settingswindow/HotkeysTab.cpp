@@ -76,7 +76,10 @@ HotkeysTab::HotkeysTab(SettingsView &view)
     // At least the usual size, and as wide as the recording prompt in every language.
     m_recorder->setMinimumSize(recorderWidth, recorderHeight);
     m_recorder->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    section->addLabeledRow(QStringLiteral("顯示 / 隱藏翻譯視窗："), m_recorder);
+    QWidget *row = section->addLabeledRow(QStringLiteral("顯示 / 隱藏翻譯視窗："), m_recorder);
+    // The row's title gives way to the prompt, on two lines where it must.
+    if (auto *title = row->findChild<QLabel *>())
+        title->setWordWrap(true);
 
     m_refusal = new QLabel;
     m_refusal->setObjectName(QStringLiteral("hotkeyRefusal"));
