@@ -89,6 +89,41 @@ struct WheelCounter : QObject
     }
 };
 
+// How near the widget's painting comes to a colour: the least distance of any pixel, in RGB.
+int nearestDistance(QWidget *widget, const QColor &color)
+{
+    const QImage image = widget->grab().toImage();
+    int nearest = 1000;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int distance = std::abs(pixel.red() - color.red())
+                + std::abs(pixel.green() - color.green()) + std::abs(pixel.blue() - color.blue());
+            nearest = std::min(nearest, distance);
+        }
+    }
+    return nearest;
+}
+
+// The lightness between the darkest and the lightest pixel a widget paints, 0 to 255.
+int lightnessRange(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int lightness = image.pixelColor(x, y).lightness();
+            darkest = std::min(darkest, lightness);
+            lightest = std::max(lightest, lightness);
+        }
+    }
+    return lightest - darkest;
+}
+
+const QColor statusGreen(0x2e, 0x9d, 0x3f);
+const QColor statusOrange(0xd9, 0x82, 0x2b);
+
 void clearKeychain()
 {
     for (const QString &account : APIKeys::all)
@@ -367,6 +402,51 @@ private slots:
         QTEST(outcomeLine(), "line");
         QTest::mouseClick(testButton(), Qt::LeftButton);
         QCOMPARE(outcomeLine(), QString());
+    }
+
+    // The spinner is seen on the light button; an outcome of three lines shows whole, and in
+    // its colour at full strength.
+    void connectionTestProgressAndALongOutcomeAreSeen()
+    {
+        openForm();
+        QVERIFY(QTest::qWaitForWindowExposed(m_controller->window()));
+        m_controller->view()->tabs()->setCurrentIndex(1);
+        QTest::mouseClick(testButton(), Qt::LeftButton);
+        auto *spinner = control<QWidget>(QStringLiteral("testConnectionProgress"));
+        QVERIFY(lightnessRange(spinner) > 100);
+
+        const QString longMessage = QStringLiteral(
+            "Apertium 沒有這個語言組合的離線翻譯；請安裝對應的語言組合套件，或在設定中改用"
+            "其他翻譯引擎。這段說明夠長，在設定視窗的寬度下一定會排成三行以上。");
+        m_fakeTest.pending(ConnectionTestOutcome(AppError {QStringLiteral("t"), 1, longMessage}));
+        auto *outcome = control<QLabel>(QStringLiteral("connectionTestMessage"));
+        QTRY_VERIFY(outcome->isVisible());
+        const int lineSpacing = QFontMetrics(outcome->font()).lineSpacing();
+        QVERIFY(outcome->heightForWidth(outcome->width()) >= 3 * lineSpacing);
+        QTRY_VERIFY(outcome->height() >= outcome->heightForWidth(outcome->width()));
+        QVERIFY(nearestDistance(outcome, statusOrange) < 24);
+    }
+
+    void keyStatusLinesAreAtFullStrength_data()
+    {
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("free Google endpoint, green") << 1 << statusGreen;
+        QTest::newRow("DeepL without a key, orange") << 4 << statusOrange;
+    }
+    void keyStatusLinesAreAtFullStrength()
+    {
+        QFETCH(int, engine);
+        QFETCH(QColor, color);
+        UserDefaults::standard().set(SettingsKeys::translationEngine, qint64(engine));
+        openForm();
+        QVERIFY(QTest::qWaitForWindowExposed(m_controller->window()));
+        m_controller->view()->tabs()->setCurrentIndex(1);
+        const auto labels = control<QWidget>(QStringLiteral("engineSection%1").arg(engine))
+                                ->findChildren<QLabel *>(QStringLiteral("apiKeyStatus"));
+        QCOMPARE(labels.size(), 1);
+        QVERIFY(!labels.first()->text().isEmpty());
+        QVERIFY(nearestDistance(labels.first(), color) < 24);
     }
 
     void aTestWhoseSettingsChangedShowsNoOutcome_data()
