@@ -701,9 +701,9 @@ private slots:
         openForm();
         auto *toggle = control<QCheckBox>(QStringLiteral("launchAtLogin"));
         toggle->setChecked(true);
-        QVERIFY(AutostartEntry::isEnabled());
+        QVERIFY(AutostartEntry::isEnabled(QCoreApplication::applicationFilePath()));
         toggle->setChecked(false);
-        QVERIFY(!AutostartEntry::isEnabled());
+        QVERIFY(!AutostartEntry::isEnabled(QCoreApplication::applicationFilePath()));
 
         // A file where the autostart folder belongs makes the write fail.
         const QString folder = QFileInfo(AutostartEntry::filePath()).absolutePath();
@@ -717,7 +717,25 @@ private slots:
         QVERIFY(lines.first().startsWith(QStringLiteral("SMAppService failed: ")));
         QVERIFY(toggle->isChecked());
         QTRY_VERIFY(!toggle->isChecked());
-        QVERIFY(!AutostartEntry::isEnabled());
+        QVERIFY(!AutostartEntry::isEnabled(QCoreApplication::applicationFilePath()));
+    }
+
+    // An entry the desktop turned off shows the toggle off; turning it on writes ours.
+    void launchAtLoginTurnedOffByTheDesktopShowsOff()
+    {
+        const QString program = QCoreApplication::applicationFilePath();
+        QVERIFY(AutostartEntry::enable(program).succeeded);
+        QFile entry(AutostartEntry::filePath());
+        QVERIFY(entry.open(QIODevice::Append));
+        entry.write("Hidden=true\n");
+        entry.close();
+        openForm();
+        auto *toggle = control<QCheckBox>(QStringLiteral("launchAtLogin"));
+        QVERIFY(!toggle->isChecked());
+        toggle->setChecked(true);
+        QVERIFY(AutostartEntry::isEnabled(program));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(!entry.readAll().contains("Hidden"));
     }
 
     void aRefreshWhileRecordingKeepsThePrompt()
