@@ -77,9 +77,14 @@ HotkeysTab::HotkeysTab(SettingsView &view)
     m_recorder->setMinimumSize(recorderWidth, recorderHeight);
     m_recorder->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     QWidget *row = section->addLabeledRow(QStringLiteral("顯示 / 隱藏翻譯視窗："), m_recorder);
-    // The row's title gives way to the prompt, on two lines where it must.
+    // The row's title takes the room the recorder leaves and gives way to the prompt, on two
+    // lines only where it must.
     if (auto *title = row->findChild<QLabel *>())
         title->setWordWrap(true);
+    if (auto *rowLayout = qobject_cast<QBoxLayout *>(row->layout())) {
+        rowLayout->setStretch(0, 1);
+        rowLayout->setStretch(1, 0);
+    }
 
     m_refusal = new QLabel;
     m_refusal->setObjectName(QStringLiteral("hotkeyRefusal"));
