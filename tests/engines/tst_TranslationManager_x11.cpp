@@ -362,8 +362,8 @@ private slots:
         QTest::addColumn<int>("engineValue");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("errorText");
-        const QStringList names {"Google", "Microsoft Azure", "Gemini",  "DeepL",
-                                 "OpenAI", "Claude",          "相容 API"};
+        const QStringList names {"Google", "Microsoft Azure", "Gemini", "DeepL",
+                                 "OpenAI", "Claude",          "相容"};
         for (int engine = 1; engine <= 7; ++engine)
             QTest::addRow("%s, CR LF", qPrintable(remoteEngines.at(engine - 1).fakeName))
                 << engine << QStringLiteral("key\r\nX-Injected: yes")
