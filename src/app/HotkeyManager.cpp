@@ -47,6 +47,7 @@ bool HotkeyManager::takesTypingKey(const Hotkey &hotkey)
 QString HotkeyManager::refusal(const Hotkey &hotkey)
 {
     using namespace VirtualKeyTable;
+    const QString noSuchKey = QStringLiteral("這個按鍵無法設為全域快捷鍵，請換一個。");
     if (takesTypingKey(hotkey))
         return QStringLiteral("這個組合鍵沒有 Ctrl、Alt 或 Super，會佔用所有程式的這個按鍵，"
                               "請加上其中一個。");
@@ -54,7 +55,7 @@ QString HotkeyManager::refusal(const Hotkey &hotkey)
         return QStringLiteral("這個組合鍵已用於「翻譯目前區域」，請換一組。");
     const std::optional<quint32> keysym = keysymForMacCode(hotkey.code);
     if (!keysym)
-        return QStringLiteral("這個按鍵無法設為全域快捷鍵，請換一個。");
+        return noSuchKey;
     // The key in force is ours already; trying it again would release it.
     if (!GlobalKeyGrab::isAvailable() || (m_toggle == hotkey && isToggleHotkeyRegistered()))
         return {};
@@ -65,7 +66,7 @@ QString HotkeyManager::refusal(const Hotkey &hotkey)
     case GlobalKeyGrab::Status::alreadyTaken:
         return QStringLiteral("這個組合鍵已被其他程式使用，請換一組。");
     case GlobalKeyGrab::Status::noSuchKey:
-        return QStringLiteral("這個按鍵無法設為全域快捷鍵，請換一個。");
+        return noSuchKey;
     case GlobalKeyGrab::Status::grabbed:
     case GlobalKeyGrab::Status::noDisplay:
         break;

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 
 namespace {
-constexpr int returnKeyCode = 36;
+using VirtualKeyTable::returnKeyCode;
 constexpr int escapeKeyCode = 53;
 
 bool isFunctionKey(int key)
