@@ -708,8 +708,8 @@
         <translation>Translate the current area:</translation>
     </message>
     <message>
-        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 ⌥T。欲清除請按 ESC。</source>
-        <translation>Once set, it shows or hides the translation panel from anywhere. The default is ⌥T; press Esc to clear it.</translation>
+        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 Alt+T。欲清除請按 ESC。</source>
+        <translation>Once set, it shows or hides the translation panel from anywhere. The default is Alt+T; press Esc to clear it.</translation>
     </message>
     <message>
         <source>一般</source>
@@ -834,6 +834,30 @@
     <message>
         <source>伺服器的回應超過 %d MB，已停止接收</source>
         <translation>The server's reply is larger than %d MB; receiving stopped</translation>
+    </message>
+    <message>
+        <source>這個組合鍵沒有 Ctrl、Alt 或 Super，會佔用所有程式的這個按鍵，請加上其中一個。</source>
+        <translation>This combination has no Ctrl, Alt or Super and would take the key from every program; add one of them.</translation>
+    </message>
+    <message>
+        <source>這個組合鍵已用於「翻譯目前區域」，請換一組。</source>
+        <translation>This combination already translates the current area; choose another.</translation>
+    </message>
+    <message>
+        <source>這個組合鍵已被其他程式使用，請換一組。</source>
+        <translation>Another program already uses this combination; choose another.</translation>
+    </message>
+    <message>
+        <source>這個按鍵無法設為全域快捷鍵，請換一個。</source>
+        <translation>This key cannot be a global hot key; choose another.</translation>
+    </message>
+    <message>
+        <source>相容 API</source>
+        <translation>OpenAI-compatible API</translation>
+    </message>
+    <message>
+        <source>AI 翻譯</source>
+        <translation>AI translation</translation>
     </message>
 </context>
 </TS>

@@ -708,8 +708,8 @@
         <translation>現在の範囲を翻訳：</translation>
     </message>
     <message>
-        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 ⌥T。欲清除請按 ESC。</source>
-        <translation>設定すると、どこからでも翻訳パネルを表示 / 非表示にできます。デフォルトは ⌥T です。クリアするには ESC を押します。</translation>
+        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 Alt+T。欲清除請按 ESC。</source>
+        <translation>設定すると、どこからでも翻訳パネルを表示 / 非表示にできます。デフォルトは Alt+T です。クリアするには ESC を押します。</translation>
     </message>
     <message>
         <source>一般</source>
@@ -834,6 +834,30 @@
     <message>
         <source>伺服器的回應超過 %d MB，已停止接收</source>
         <translation>サーバーの応答が %d MB を超えたため、受信を中止しました</translation>
+    </message>
+    <message>
+        <source>這個組合鍵沒有 Ctrl、Alt 或 Super，會佔用所有程式的這個按鍵，請加上其中一個。</source>
+        <translation>この組み合わせには Ctrl、Alt、Super のいずれもなく、すべてのプログラムからこのキーを奪ってしまいます。いずれかを加えてください。</translation>
+    </message>
+    <message>
+        <source>這個組合鍵已用於「翻譯目前區域」，請換一組。</source>
+        <translation>この組み合わせは「現在の領域を翻訳」に使われています。別の組み合わせにしてください。</translation>
+    </message>
+    <message>
+        <source>這個組合鍵已被其他程式使用，請換一組。</source>
+        <translation>この組み合わせは別のプログラムが使用しています。別の組み合わせにしてください。</translation>
+    </message>
+    <message>
+        <source>這個按鍵無法設為全域快捷鍵，請換一個。</source>
+        <translation>このキーはグローバルショートカットにできません。別のキーにしてください。</translation>
+    </message>
+    <message>
+        <source>相容 API</source>
+        <translation>OpenAI 互換 API</translation>
+    </message>
+    <message>
+        <source>AI 翻譯</source>
+        <translation>AI 翻訳</translation>
     </message>
 </context>
 </TS>

@@ -708,8 +708,8 @@
         <translation>현재 영역 번역:</translation>
     </message>
     <message>
-        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 ⌥T。欲清除請按 ESC。</source>
-        <translation>설정하면 어디서든 번역 패널을 표시하거나 숨길 수 있습니다. 기본값은 ⌥T입니다. 지우려면 ESC를 누르세요.</translation>
+        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 Alt+T。欲清除請按 ESC。</source>
+        <translation>설정하면 어디서든 번역 패널을 표시하거나 숨길 수 있습니다. 기본값은 Alt+T입니다. 지우려면 ESC를 누르세요.</translation>
     </message>
     <message>
         <source>一般</source>
@@ -834,6 +834,30 @@
     <message>
         <source>伺服器的回應超過 %d MB，已停止接收</source>
         <translation>서버 응답이 %d MB를 넘어 수신을 중단했습니다</translation>
+    </message>
+    <message>
+        <source>這個組合鍵沒有 Ctrl、Alt 或 Super，會佔用所有程式的這個按鍵，請加上其中一個。</source>
+        <translation>이 조합에는 Ctrl, Alt, Super가 없어 모든 프로그램에서 이 키를 빼앗게 됩니다. 그중 하나를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>這個組合鍵已用於「翻譯目前區域」，請換一組。</source>
+        <translation>이 조합은 이미 '현재 영역 번역'에 쓰입니다. 다른 조합을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>這個組合鍵已被其他程式使用，請換一組。</source>
+        <translation>다른 프로그램이 이미 이 조합을 사용하고 있습니다. 다른 조합을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>這個按鍵無法設為全域快捷鍵，請換一個。</source>
+        <translation>이 키는 전역 단축키로 설정할 수 없습니다. 다른 키를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>相容 API</source>
+        <translation>OpenAI 호환 API</translation>
+    </message>
+    <message>
+        <source>AI 翻譯</source>
+        <translation>AI 번역</translation>
     </message>
 </context>
 </TS>

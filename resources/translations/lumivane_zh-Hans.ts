@@ -708,8 +708,8 @@
         <translation>翻译当前区域：</translation>
     </message>
     <message>
-        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 ⌥T。欲清除請按 ESC。</source>
-        <translation>设置后，可在任何情境下呼出/隐藏翻译板。默认为 ⌥T。欲清除请按 ESC。</translation>
+        <source>設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 Alt+T。欲清除請按 ESC。</source>
+        <translation>设置后，可在任何情境下呼出/隐藏翻译板。默认为 Alt+T。欲清除请按 ESC。</translation>
     </message>
     <message>
         <source>一般</source>
@@ -834,6 +834,30 @@
     <message>
         <source>伺服器的回應超過 %d MB，已停止接收</source>
         <translation>服务器的响应超过 %d MB，已停止接收</translation>
+    </message>
+    <message>
+        <source>這個組合鍵沒有 Ctrl、Alt 或 Super，會佔用所有程式的這個按鍵，請加上其中一個。</source>
+        <translation>这个组合键没有 Ctrl、Alt 或 Super，会占用所有程序的这个按键，请加上其中一个。</translation>
+    </message>
+    <message>
+        <source>這個組合鍵已用於「翻譯目前區域」，請換一組。</source>
+        <translation>这个组合键已用于“翻译当前区域”，请换一组。</translation>
+    </message>
+    <message>
+        <source>這個組合鍵已被其他程式使用，請換一組。</source>
+        <translation>这个组合键已被其他程序使用，请换一组。</translation>
+    </message>
+    <message>
+        <source>這個按鍵無法設為全域快捷鍵，請換一個。</source>
+        <translation>这个按键无法设为全局快捷键，请换一个。</translation>
+    </message>
+    <message>
+        <source>相容 API</source>
+        <translation>OpenAI 兼容 API</translation>
+    </message>
+    <message>
+        <source>AI 翻譯</source>
+        <translation>AI 翻译</translation>
     </message>
 </context>
 </TS>

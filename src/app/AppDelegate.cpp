@@ -572,6 +572,9 @@ void AppDelegate::openSettings()
                 glass->refreshControlCapsule();
         };
         view->dockIconVisibilityChanged = [this] { applyShowInDock(); };
+        view->hotkeyRefusal = [](quint32 modifiers, quint16 keyCode) {
+            return HotkeyManager::shared().refusal({keyCode, modifiers});
+        };
         view->testConnection = [](ConnectionTestCompletion completion) {
             TranslationManager::shared().testConnection(
                 [completion](std::optional<QString> text, std::optional<AppError> error) {

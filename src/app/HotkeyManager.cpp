@@ -44,6 +44,36 @@ bool HotkeyManager::takesTypingKey(const Hotkey &hotkey)
         || *key == Qt::Key_Backspace;
 }
 
+QString HotkeyManager::refusal(const Hotkey &hotkey)
+{
+    using namespace VirtualKeyTable;
+    const QString noSuchKey = QStringLiteral("這個按鍵無法設為全域快捷鍵，請換一個。");
+    if (takesTypingKey(hotkey))
+        return QStringLiteral("這個組合鍵沒有 Ctrl、Alt 或 Super，會佔用所有程式的這個按鍵，"
+                              "請加上其中一個。");
+    if (hotkey == Hotkey {returnKeyCode, optionFlag})
+        return QStringLiteral("這個組合鍵已用於「翻譯目前區域」，請換一組。");
+    const std::optional<quint32> keysym = keysymForMacCode(hotkey.code);
+    if (!keysym)
+        return noSuchKey;
+    // The key in force is ours already; trying it again would release it.
+    if (!GlobalKeyGrab::isAvailable() || (m_toggle == hotkey && isToggleHotkeyRegistered()))
+        return {};
+    const GlobalKeyGrab::Status status
+        = m_grab.grab(probeId, *keysym, qtModifiersForMacFlags(hotkey.modifierFlags));
+    m_grab.release(probeId);
+    switch (status) {
+    case GlobalKeyGrab::Status::alreadyTaken:
+        return QStringLiteral("這個組合鍵已被其他程式使用，請換一組。");
+    case GlobalKeyGrab::Status::noSuchKey:
+        return noSuchKey;
+    case GlobalKeyGrab::Status::grabbed:
+    case GlobalKeyGrab::Status::noDisplay:
+        break;
+    }
+    return {};
+}
+
 int HotkeyManager::carbonModifiers(qint64 modifierFlags)
 {
     using namespace VirtualKeyTable;
@@ -71,6 +101,9 @@ void HotkeyManager::registerHotkeys(const UserDefaults &store, const MenuShortcu
         printLine(QStringLiteral("  ⚠ 熱鍵 keyCode=%1 沒有 Ctrl、Alt 或 Super，會佔用所有程式的"
                                  "這個按鍵，不註冊；保留先前的熱鍵")
                       .arg(wanted.code));
+        // A file written before such keys were refused must not leave the panel without one.
+        if (!m_toggle)
+            m_toggle = Hotkey {SettingsKeys::defaultHotkeyCode, SettingsKeys::optionModifierFlag};
     } else {
         m_toggle = wanted;
     }
@@ -121,8 +154,9 @@ void HotkeyManager::registerToggle(const Hotkey &hotkey)
 
 void HotkeyManager::registerTranslate()
 {
-    const GlobalKeyGrab::Status status
-        = m_grab.grab(translateId, *VirtualKeyTable::keysymForMacCode(36), Qt::AltModifier);
+    const GlobalKeyGrab::Status status = m_grab.grab(
+        translateId, *VirtualKeyTable::keysymForMacCode(VirtualKeyTable::returnKeyCode),
+        Qt::AltModifier);
     if (status != GlobalKeyGrab::Status::grabbed) {
         printLine(QStringLiteral("  ⚠ ⌥Return 全域翻譯快捷鍵註冊失敗，OSStatus=%1")
                       .arg(statusCode(status)));

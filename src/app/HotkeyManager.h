@@ -45,6 +45,9 @@ public:
     // Without Ctrl, Alt or Super, a letter, digit, space, Return, Tab or Backspace would stop
     // working in every other program.
     static bool takesTypingKey(const Hotkey &hotkey);
+    // Why hotkey could not be the toggle key, as a text key to look up; empty when it can. A key
+    // another program holds is tried on the X server, without giving up the key in force.
+    QString refusal(const Hotkey &hotkey);
     // The modifier value of the registration line.
     static int carbonModifiers(qint64 modifierFlags);
 
@@ -56,6 +59,8 @@ private:
 
     static constexpr int toggleId = 1;
     static constexpr int translateId = 2;
+    // A grab held only while refusal() tries a key.
+    static constexpr int probeId = 3;
     // The registration status codes the registration lines report.
     static constexpr int hotKeyExistsStatus = -9878;
     static constexpr int hotKeyInvalidStatus = -9879;

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/SingleInstance.h"
+#include "platform/DesktopKeyNames.h"
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    QCoreApplication::installTranslator(new DesktopKeyNames(&application));
     // Two copies would each write their own history over the other's.
     SingleInstance instance;
     switch (instance.claim()) {

@@ -1,6 +1,7 @@
 #include "engines/APIKeyCharacters.h"
 
 #include "engines/APIKeys.h"
+#include "engines/ProviderDisplayName.h"
 #include "localization/LocalizedString.h"
 
 #include <QHash>
@@ -40,7 +41,7 @@ std::optional<AppError> unsendableKeyError(const QString &account, const QString
     return AppError {
         name, -2,
         localizedFormat(QStringLiteral("請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）"),
-                        {name, found.join(QLatin1Char(' '))})};
+                        {ProviderDisplayName::beforeAPI(name), found.join(QLatin1Char(' '))})};
 }
 
 } // namespace APIKeyCharacters

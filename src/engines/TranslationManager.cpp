@@ -1,5 +1,7 @@
 #include "engines/TranslationManager.h"
 
+#include "engines/ProviderDisplayName.h"
+
 #include "engines/APIKeyCharacters.h"
 #include "engines/APIKeys.h"
 #include "engines/AppleTranslationBridge.h"
@@ -84,7 +86,9 @@ QString TranslationManager::remoteConsentMissingMessage(TranslationEngine engine
 
 AppError TranslationManager::missingAPIKeyError(const QString &name)
 {
-    return {name, -1, localizedFormat(QStringLiteral("請至設定填入 %@ API Key"), {name})};
+    return {name, -1,
+            localizedFormat(QStringLiteral("請至設定填入 %@ API Key"),
+                            {ProviderDisplayName::beforeAPI(name)})};
 }
 
 void TranslationManager::translateBlocks(const TextBlocks &blocks, BlocksCompletion completion)

@@ -1,5 +1,6 @@
 #include "engines/TranslationProviderError.h"
 
+#include "engines/ProviderDisplayName.h"
 #include "localization/LocalizedString.h"
 
 TranslationProviderError TranslationProviderError::invalidConfiguration(const QString &message)
@@ -36,9 +37,10 @@ QString TranslationProviderError::errorDescription() const
         return localizedString(m_message);
     case Kind::requestFailed:
         return localizedFormat(QStringLiteral("%@ API 錯誤 %d：%@"),
-                               {m_provider, m_status, m_message});
+                               {ProviderDisplayName::beforeAPI(m_provider), m_status, m_message});
     case Kind::invalidResponse:
-        return localizedFormat(QStringLiteral("%@ 回應格式無法解析"), {m_provider});
+        return localizedFormat(QStringLiteral("%@ 回應格式無法解析"),
+                               {ProviderDisplayName::shown(m_provider)});
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -12,9 +13,44 @@ QString AutostartEntry::filePath()
         + QStringLiteral("/autostart/com.qorvel.lumivane.desktop");
 }
 
-bool AutostartEntry::isEnabled()
+namespace {
+// The keys of the entry's [Desktop Entry] group; localized keys are left out.
+QHash<QString, QString> desktopEntryKeys(const QString &path)
 {
-    return QFileInfo(filePath()).isFile();
+    QHash<QString, QString> keys;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    bool inGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (!inGroup || equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        if (!key.contains(QLatin1Char('[')) && !keys.contains(key))
+            keys.insert(key, line.mid(equals + 1).trimmed());
+    }
+    return keys;
+}
+} // namespace
+
+bool AutostartEntry::isEnabled(const QString &programPath)
+{
+    const QHash<QString, QString> keys = desktopEntryKeys(filePath());
+    if (keys.value(QStringLiteral("Hidden")) == QLatin1String("true")
+        || keys.value(QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1String("false"))
+        return false;
+    // Ours starts this program, perhaps with arguments a user added.
+    const QString exec = keys.value(QStringLiteral("Exec"));
+    const QString command = execCommand(programPath);
+    return exec == command || exec.startsWith(command + QLatin1Char(' '));
 }
 
 QString AutostartEntry::execCommand(const QString &programPath)

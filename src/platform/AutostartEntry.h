@@ -4,7 +4,8 @@
 
 // Launch at login through the desktop's XDG autostart folder: the entry
 // $XDG_CONFIG_HOME/autostart/com.qorvel.lumivane.desktop starts the program when the user logs
-// in, and its absence means the program is not started.
+// in. An entry the desktop turned off (Hidden, X-GNOME-Autostart-enabled=false) or one that
+// starts another program does not start this one.
 namespace AutostartEntry {
 struct Result
 {
@@ -13,7 +14,8 @@ struct Result
 };
 
 QString filePath();
-bool isEnabled();
+// Whether the entry starts the program at programPath when the user logs in.
+bool isEnabled(const QString &programPath);
 // Writes the entry that starts the program at programPath (an absolute path).
 Result enable(const QString &programPath);
 // Removes the entry; succeeds also when there is none.

@@ -1,5 +1,7 @@
 #include "platform/VirtualKeyTable.h"
 
+#include <QKeySequence>
+
 #include <X11/keysym.h>
 
 #include <array>
@@ -143,6 +145,15 @@ std::optional<int> qtKeyForMacCode(int macCode)
     return std::nullopt;
 }
 
+std::optional<int> macCodeForKeysym(quint32 keysym)
+{
+    for (const Row &row : rows) {
+        if (row.keysym == keysym)
+            return row.macCode;
+    }
+    return std::nullopt;
+}
+
 std::optional<quint32> keysymForMacCode(int macCode)
 {
     if (const Row *row = rowForMacCode(macCode))
@@ -168,6 +179,25 @@ qint64 macFlagsForQtModifiers(Qt::KeyboardModifiers modifiers)
             flags |= pair.flag;
     }
     return flags;
+}
+
+QString displayText(qint64 flags, int macCode)
+{
+    const std::optional<int> key = qtKeyForMacCode(macCode);
+    if (!key)
+        return {};
+    // The order Qt writes them in the menus, so the tab and the menus say the same.
+    QString text;
+    if (flags & commandFlag)
+        text += QStringLiteral("Super+");
+    if (flags & controlFlag)
+        text += QStringLiteral("Ctrl+");
+    if (flags & optionFlag)
+        text += QStringLiteral("Alt+");
+    if (flags & shiftFlag)
+        text += QStringLiteral("Shift+");
+    // The key's English name, as the desktop's own keyboard settings write it.
+    return text + QKeySequence(*key).toString(QKeySequence::PortableText);
 }
 
 } // namespace VirtualKeyTable

@@ -2,6 +2,7 @@
 
 #include "settings/JsonSettingsFormat.h"
 #include "settings/PrivateFile.h"
+#include "settings/SettingsChanges.h"
 #include "settings/SettingsFileWatcher.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 
 UserDefaults::UserDefaults(const QString &filePath)
     : m_filePath(filePath)
+    , m_changes(std::make_unique<SettingsChanges>())
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     m_settings = std::make_unique<QSettings>(JsonSettingsFormat::storePath(filePath),
@@ -147,14 +149,19 @@ bool UserDefaults::boolean(const QString &key) const
 
 void UserDefaults::set(const QString &key, const QVariant &value)
 {
+    // The write reads another program's changes too; they are told with ours.
+    const QVariantMap before = storedValues();
     m_settings->setValue(key, value);
     write();
+    tellChangesSince(before);
 }
 
 void UserDefaults::remove(const QString &key)
 {
+    const QVariantMap before = storedValues();
     m_settings->remove(key);
     write();
+    tellChangesSince(before);
 }
 
 void UserDefaults::write()
@@ -183,5 +190,32 @@ QStringList UserDefaults::storedKeys() const
 
 void UserDefaults::sync()
 {
+    const QVariantMap before = storedValues();
     m_settings->sync();
+    tellChangesSince(before);
+}
+
+QVariantMap UserDefaults::storedValues() const
+{
+    QVariantMap values;
+    const QStringList keys = m_settings->allKeys();
+    for (const QString &key : keys)
+        values.insert(key, m_settings->value(key));
+    return values;
+}
+
+void UserDefaults::tellChangesSince(const QVariantMap &before)
+{
+    const QVariantMap after = storedValues();
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()) || after.value(it.key()) != it.value())
+            changed.append(it.key());
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()))
+            changed.append(it.key());
+    }
+    if (!changed.isEmpty())
+        emit m_changes->keysChanged(changed);
 }

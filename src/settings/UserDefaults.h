@@ -7,6 +7,7 @@
 #include <memory>
 
 class QSettings;
+class SettingsChanges;
 class SettingsFileWatcher;
 
 // The program's settings store: one JSON file of typed values. Readers never write defaults;
@@ -38,13 +39,19 @@ public:
     void sync();
 
     QString filePath() const { return m_filePath; }
+    SettingsChanges &changes() const { return *m_changes; }
 
 private:
+    QVariantMap storedValues() const;
+    // Tells the listeners the keys whose stored value differs from before.
+    void tellChangesSince(const QVariantMap &before);
+
     // Writes a change at once, with the file's permissions for the owner only.
     void write();
 
     QString m_filePath;
     std::unique_ptr<QSettings> m_settings;
     QVariantMap m_registered;
+    std::unique_ptr<SettingsChanges> m_changes;
     std::unique_ptr<SettingsFileWatcher> m_watcher;
 };

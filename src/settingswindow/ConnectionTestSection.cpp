@@ -3,6 +3,7 @@
 #include "localization/LocalizedString.h"
 #include "settingswindow/SettingsSection.h"
 #include "settingswindow/SettingsView.h"
+#include "settingswindow/StatusLine.h"
 #include "widgets/ActivitySpinner.h"
 #include "widgets/SymbolImage.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 constexpr int spinnerSize = 16;
-constexpr int outcomeLines = 2;
 } // namespace
 
 ConnectionTestSection::ConnectionTestSection(SettingsView &view, QWidget *parent)
@@ -37,6 +37,8 @@ ConnectionTestSection::ConnectionTestSection(SettingsView &view, QWidget *parent
     auto *spinner = new ActivitySpinner(button);
     spinner->setObjectName(QStringLiteral("testConnectionProgress"));
     spinner->setFixedSize(spinnerSize, spinnerSize);
+    // The button is light here, not the panel's dark glass.
+    spinner->setColor(button->palette().color(QPalette::ButtonText));
     buttonLayout->addWidget(spinner, 0, Qt::AlignCenter);
     spinner->hide();
     rowLayout->addWidget(button);
@@ -47,7 +49,6 @@ ConnectionTestSection::ConnectionTestSection(SettingsView &view, QWidget *parent
     QFont caption = outcome->font();
     caption.setPointSizeF(caption.pointSizeF() * 0.9);
     outcome->setFont(caption);
-    outcome->setMaximumHeight(QFontMetrics(caption).lineSpacing() * outcomeLines + 2);
     rowLayout->addWidget(outcome, 1);
     rowLayout->addStretch();
     section->addRow(row);
@@ -68,7 +69,8 @@ ConnectionTestSection::ConnectionTestSection(SettingsView &view, QWidget *parent
         const auto message = view.connectionTestMessage();
         outcome->setVisible(message.has_value());
         outcome->setText(message.value_or(QString()));
-        outcome->setStyleSheet(view.connectionTestSucceeded() ? QStringLiteral("color: #2e9d3f;")
-                                                              : QStringLiteral("color: #d9822b;"));
+        StatusLine::setTone(outcome,
+                            view.connectionTestSucceeded() ? StatusLine::Tone::good
+                                                           : StatusLine::Tone::warning);
     });
 }

@@ -6,6 +6,7 @@
 #include "settingswindow/SettingsControls.h"
 #include "settingswindow/SettingsSection.h"
 #include "settingswindow/SettingsView.h"
+#include "settingswindow/StatusLine.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -137,8 +138,7 @@ EngineSettingsSections::EngineSettingsSections(SettingsView &view, QWidget *pare
             const QString line = apiKeyStatusMessage(value, view.apiKeys().text(*account), &good);
             status->setText(line);
             status->setVisible(!line.isEmpty());
-            status->setStyleSheet(good ? QStringLiteral("color: #2e9d3f;")
-                                       : QStringLiteral("color: #d9822b;"));
+            StatusLine::setTone(status, good ? StatusLine::Tone::good : StatusLine::Tone::warning);
         });
     }
 }

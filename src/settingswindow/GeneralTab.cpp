@@ -18,7 +18,7 @@
 
 GeneralTab::GeneralTab(SettingsView &view)
     : m_view(view)
-    , m_launchAtLogin(AutostartEntry::isEnabled())
+    , m_launchAtLogin(AutostartEntry::isEnabled(QCoreApplication::applicationFilePath()))
 {
     auto *layout = new QVBoxLayout(this);
     auto *section = new SettingsSection(view.texts(), QStringLiteral("系統行為"), this);
@@ -89,7 +89,7 @@ void GeneralTab::applyLaunchAtLogin()
 
 void GeneralTab::refreshLaunchAtLoginStatus()
 {
-    setLaunchAtLogin(AutostartEntry::isEnabled());
+    setLaunchAtLogin(AutostartEntry::isEnabled(QCoreApplication::applicationFilePath()));
 }
 
 void GeneralTab::applyDockIconVisibility()

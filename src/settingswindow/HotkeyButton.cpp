@@ -1,13 +1,13 @@
 #include "settingswindow/HotkeyButton.h"
 
 #include "localization/LocalizedString.h"
+#include "platform/UnshiftedKey.h"
 #include "platform/VirtualKeyTable.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 
 namespace {
-constexpr int returnKeyCode = 36;
+using VirtualKeyTable::returnKeyCode;
 constexpr int escapeKeyCode = 53;
 
 bool isFunctionKey(int key)
@@ -21,30 +21,16 @@ bool isArrowKey(int key)
     return key >= Qt::Key_Left && key <= Qt::Key_Down;
 }
 
-// The key's own character, as on an unshifted key cap; keys without one by a symbol or name.
-QString keyCharacter(int key)
+// The settings' code of the key pressed, by the key itself rather than what Shift made it type,
+// so Ctrl+Shift+1 is the 1 key (Qt reports "!"). Events without a native key (synthesised
+// ones) fall back to Qt's key.
+std::optional<int> pressedKeyCode(const QKeyEvent *event)
 {
-    switch (key) {
-    case Qt::Key_Left:
-        return QStringLiteral("←");
-    case Qt::Key_Up:
-        return QStringLiteral("↑");
-    case Qt::Key_Right:
-        return QStringLiteral("→");
-    case Qt::Key_Down:
-        return QStringLiteral("↓");
-    case Qt::Key_Tab:
-        return QStringLiteral("⇥");
-    case Qt::Key_Space:
-        return QStringLiteral("␣");
-    default:
-        break;
+    if (const auto keysym = UnshiftedKey::keysym(event->nativeScanCode())) {
+        if (const auto code = VirtualKeyTable::macCodeForKeysym(*keysym))
+            return code;
     }
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
-        return QKeySequence(key).toString(QKeySequence::PortableText);
-    if (key > 0 && key < 0x110000 && QChar::isPrint(char32_t(key)))
-        return QString(QChar(char16_t(key)));
-    return {};
+    return VirtualKeyTable::macCodeForQtKey(event->key());
 }
 } // namespace
 
@@ -65,18 +51,9 @@ quint32 HotkeyButton::modifierFlags(Qt::KeyboardModifiers modifiers, int key)
     return flags;
 }
 
-QString HotkeyButton::displayText(quint32 flags, int key)
+QString HotkeyButton::displayText(quint32 flags, int keyCode)
 {
-    QString text;
-    if (flags & controlFlag)
-        text += QStringLiteral("⌃");
-    if (flags & optionFlag)
-        text += QStringLiteral("⌥");
-    if (flags & shiftFlag)
-        text += QStringLiteral("⇧");
-    if (flags & commandFlag)
-        text += QStringLiteral("⌘");
-    return text + keyCharacter(key).toUpper();
+    return VirtualKeyTable::displayText(flags, keyCode);
 }
 
 void HotkeyButton::startRecording()
@@ -114,7 +91,7 @@ bool HotkeyButton::handleRecordingKey(QKeyEvent *event)
     if (key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Meta
         || key == Qt::Key_Super_L || key == Qt::Key_Super_R || key == Qt::Key_AltGr)
         return true;
-    const std::optional<int> code = VirtualKeyTable::macCodeForQtKey(key);
+    const std::optional<int> code = pressedKeyCode(event);
     if (code == escapeKeyCode && onHotkeyCleared) {
         stopRecording(onHotkeyCleared());
         return true;
@@ -124,15 +101,19 @@ bool HotkeyButton::handleRecordingKey(QKeyEvent *event)
         endRecording();
         return true;
     }
-    const quint32 flags = modifierFlags(event->modifiers(), key);
     // Keys the settings have no code for cannot be grabbed later: recording goes on.
     if (!code)
         return true;
-    const QString text = displayText(flags, key);
+    const quint32 flags
+        = modifierFlags(event->modifiers(), *VirtualKeyTable::qtKeyForMacCode(*code));
+    const QString text = displayText(flags, *code);
     if (text.isEmpty())
         return true;
-    if (onHotkeyChanged)
-        onHotkeyChanged(flags & 0xFFFF0000u, quint16(*code), text);
+    // A combination that is not taken leaves the hot key in force on the button.
+    if (onHotkeyChanged && !onHotkeyChanged(flags & 0xFFFF0000u, quint16(*code), text)) {
+        endRecording();
+        return true;
+    }
     stopRecording(text);
     return true;
 }

@@ -10,8 +10,8 @@
 class QKeyEvent;
 
 // The recorder of the show / hide hot key: a click starts recording, the next key combination
-// becomes the hot key, Escape clears it back to the default, and Return (or leaving the button)
-// ends recording unchanged.
+// becomes the hot key (unless it is refused), Escape clears it back to the default, and Return
+// (or leaving the button) ends recording unchanged.
 class HotkeyButton : public QPushButton
 {
     Q_OBJECT
@@ -27,7 +27,8 @@ public:
     explicit HotkeyButton(QWidget *parent = nullptr);
 
     // Told about each recorded combination: modifier flags, virtual key code, display text.
-    std::function<void(quint32 modifiers, quint16 keyCode, const QString &displayText)>
+    // Answers whether the combination was taken; one that was not leaves the resting title.
+    std::function<bool(quint32 modifiers, quint16 keyCode, const QString &displayText)>
         onHotkeyChanged;
     // Told when Escape clears the hot key back to the default; returns the new resting title.
     std::function<QString()> onHotkeyCleared;
@@ -38,11 +39,10 @@ public:
     void stopRecording(const QString &newTitle = {});
     bool handleRecordingKey(QKeyEvent *event);
 
-    // The combination's flags (Control, Alt, Shift, Super as ⌃ ⌥ ⇧ ⌘; the keypad and the
-    // function keys keep their own flags) and the text "⌃⌥⇧⌘" + the key, as the settings keep
-    // them.
+    // The combination's flags (Control, Alt, Shift, Super; the keypad and the function keys
+    // keep their own flags), as the settings keep them, and its text as the desktop writes it.
     static quint32 modifierFlags(Qt::KeyboardModifiers modifiers, int key);
-    static QString displayText(quint32 flags, int key);
+    static QString displayText(quint32 flags, int keyCode);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,12 +1,14 @@
 #include "settingswindow/HotkeysTab.h"
 
 #include "localization/LocalizedString.h"
+#include "platform/VirtualKeyTable.h"
 #include "settings/NotificationCenter.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "settingswindow/HotkeyButton.h"
 #include "settingswindow/SettingsSection.h"
 #include "settingswindow/SettingsView.h"
+#include "settingswindow/StatusLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,16 +39,24 @@ void HotkeysTab::clearHotkey()
 
 QString HotkeysTab::storedHotkeyText()
 {
-    const QVariant stored = UserDefaults::standard().object(SettingsKeys::hotkeyString);
-    return stored.isValid() ? stored.toString() : QStringLiteral("⌥T");
+    // Told by the stored key, not the stored text, which an older version wrote with symbols.
+    const UserDefaults &store = UserDefaults::standard();
+    return HotkeyButton::displayText(quint32(Settings::hotkeyModifiers(store)),
+                                     Settings::hotkeyCode(store));
 }
 
-void HotkeysTab::connectToSettings(HotkeyButton *recorder)
+void HotkeysTab::connectToSettings(HotkeyButton *recorder, HotkeyAcceptance accepts)
 {
     // The resting title starts as the stored hot key, so ending a recording without a new
     // combination shows the hot key that is still in force.
     recorder->stopRecording(storedHotkeyText());
-    recorder->onHotkeyChanged = &HotkeysTab::storeHotkey;
+    recorder->onHotkeyChanged = [accepts = std::move(accepts)](quint32 modifiers, quint16 keyCode,
+                                                               const QString &displayText) {
+        if (accepts && !accepts(modifiers, keyCode))
+            return false;
+        storeHotkey(modifiers, keyCode, displayText);
+        return true;
+    };
     // The footer promises that Escape clears the hot key.
     recorder->onHotkeyCleared = [] {
         clearHotkey();
@@ -63,9 +73,37 @@ HotkeysTab::HotkeysTab(SettingsView &view)
 
     m_recorder = new HotkeyButton;
     m_recorder->setObjectName(QStringLiteral("hotkeyRecorder"));
-    m_recorder->setFixedSize(recorderWidth, recorderHeight);
-    connectToSettings(m_recorder);
-    section->addLabeledRow(QStringLiteral("顯示 / 隱藏翻譯視窗："), m_recorder);
+    // At least the usual size, and as wide as the recording prompt in every language.
+    m_recorder->setMinimumSize(recorderWidth, recorderHeight);
+    m_recorder->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    QWidget *row = section->addLabeledRow(QStringLiteral("顯示 / 隱藏翻譯視窗："), m_recorder);
+    // The row's title takes the room the recorder leaves and gives way to the prompt, on two
+    // lines only where it must.
+    if (auto *title = row->findChild<QLabel *>())
+        title->setWordWrap(true);
+    if (auto *rowLayout = qobject_cast<QBoxLayout *>(row->layout())) {
+        rowLayout->setStretch(0, 1);
+        rowLayout->setStretch(1, 0);
+    }
+
+    m_refusal = new QLabel;
+    m_refusal->setObjectName(QStringLiteral("hotkeyRefusal"));
+    m_refusal->setWordWrap(true);
+    StatusLine::setTone(m_refusal, StatusLine::Tone::warning);
+    m_refusal->hide();
+    section->addRow(m_refusal);
+    view.texts().add([this] { m_refusal->setText(localizedString(m_refusalKey)); });
+
+    connectToSettings(m_recorder, [this, &view](quint32 modifiers, quint16 keyCode) {
+        showRefusal(view.hotkeyRefusal ? view.hotkeyRefusal(modifiers, keyCode) : QString());
+        return m_refusalKey.isEmpty();
+    });
+    // Escape puts the default back: no refusal is left to tell.
+    m_recorder->onHotkeyCleared = [this, clear = std::move(m_recorder->onHotkeyCleared)] {
+        showRefusal({});
+        return clear();
+    };
+
     view.addRefresh([this] {
         if (m_recorder->isRecording())
             return;
@@ -78,7 +116,8 @@ HotkeysTab::HotkeysTab(SettingsView &view)
             m_recorder->setText(localizedString(QStringLiteral("請按下組合鍵... (按 ESC 取消)")));
     });
 
-    auto *fixed = new QLabel(QStringLiteral("⌥ Return"));
+    auto *fixed = new QLabel(
+        VirtualKeyTable::displayText(VirtualKeyTable::optionFlag, VirtualKeyTable::returnKeyCode));
     fixed->setForegroundRole(QPalette::PlaceholderText);
     view.texts().add([fixed] {
         fixed->setToolTip(
@@ -86,5 +125,12 @@ HotkeysTab::HotkeysTab(SettingsView &view)
     });
     section->addLabeledRow(QStringLiteral("翻譯目前區域："), fixed);
     section->addFooterText(
-        QStringLiteral("設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 ⌥T。欲清除請按 ESC。"));
+        QStringLiteral("設定後，可在任何情境下呼叫/隱藏翻譯板。默認為 Alt+T。欲清除請按 ESC。"));
+}
+
+void HotkeysTab::showRefusal(const QString &reasonKey)
+{
+    m_refusalKey = reasonKey;
+    m_refusal->setText(localizedString(reasonKey));
+    m_refusal->setVisible(!reasonKey.isEmpty());
 }

@@ -5,11 +5,13 @@
 #include "localization/AppLanguage.h"
 #include "localization/LocalizationManager.h"
 #include "settings/NotificationCenter.h"
+#include "settings/SettingsChanges.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "settingswindow/APIKeyFields.h"
 #include "settingswindow/AboutTab.h"
 #include "settingswindow/AppearanceTab.h"
+#include "settingswindow/FocusedWheelFilter.h"
 #include "settingswindow/GeneralTab.h"
 #include "settingswindow/HotkeysTab.h"
 #include "settingswindow/SettingsFormDefaults.h"
@@ -69,6 +71,7 @@ SettingsView::SettingsView(QWidget *parent)
     addTab(new AppearanceTab(*this), QStringLiteral("外觀"), QStringLiteral("paintpalette"));
     addTab(new HotkeysTab(*this), QStringLiteral("快捷鍵"), QStringLiteral("keyboard"));
     addTab(new AboutTab(*this), QStringLiteral("關於"), QStringLiteral("info.circle"));
+    FocusedWheelFilter::install(m_tabs);
 
     connect(m_apiKeys, &APIKeyFields::textChanged, this, [this] {
         abandonRunningTest();
@@ -78,12 +81,9 @@ SettingsView::SettingsView(QWidget *parent)
         retranslate();
         refresh();
     });
-    // Other parts of the program change settings too (the panel's capsule, the recorder); a
-    // post while the window is open, or the window coming back, shows the store again.
-    connect(&NotificationCenter::shared(), &NotificationCenter::posted, this, [this] {
-        if (isVisible())
-            refresh();
-    });
+    // Other parts of the program (the panel's capsule, the recorder) and other programs change
+    // settings too: every change shows at once, whether the window is in front or not.
+    connect(&store().changes(), &SettingsChanges::keysChanged, this, [this] { refresh(); });
     refresh();
 }
 

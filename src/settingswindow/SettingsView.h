@@ -37,6 +37,9 @@ public:
     std::function<void()> refreshGlassPanelControlsOnMain;
     std::function<void()> dockIconVisibilityChanged;
     ConnectionTest testConnection;
+    // Why the hot-key manager would refuse a combination (modifier flags, key code), as a text
+    // key; empty when it takes it.
+    std::function<QString(quint32 modifiers, quint16 keyCode)> hotkeyRefusal;
     std::function<ProgramVersion()> programVersion;
 
     QTabWidget *tabs() const { return m_tabs; }

@@ -19,15 +19,25 @@ ActivitySpinner::ActivitySpinner(QWidget *parent)
     });
 }
 
+void ActivitySpinner::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
 void ActivitySpinner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF circle(QRectF(rect()).center() - QPointF(diameter / 2, diameter / 2),
                         QSizeF(diameter, diameter));
-    painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.2f), 2));
+    QColor track = m_color;
+    track.setAlphaF(0.2f);
+    painter.setPen(QPen(track, 2));
     painter.drawEllipse(circle);
-    painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.85f), 2, Qt::SolidLine, Qt::RoundCap));
+    QColor arc = m_color;
+    arc.setAlphaF(0.85f);
+    painter.setPen(QPen(arc, 2, Qt::SolidLine, Qt::RoundCap));
     // Qt counts angles anticlockwise in sixteenths of a degree.
     painter.drawArc(circle, -m_angle * 16, 100 * 16);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,6 +11,8 @@ class ActivitySpinner : public QWidget
 public:
     explicit ActivitySpinner(QWidget *parent = nullptr);
     QSize sizeHint() const override { return {30, 30}; }
+    // White, for the panel's dark glass, unless a light background asks for another.
+    void setColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -19,4 +22,5 @@ protected:
 private:
     QTimer m_timer;
     int m_angle = 0;
+    QColor m_color = Qt::white;
 };

@@ -45,15 +45,18 @@ private slots:
         m_store = std::make_unique<UserDefaults>(m_folder.filePath("settings.json"));
     }
 
-    // Runs first: the shared manager says it once per run.
+    // Runs first: the shared manager says it once per run. The first registration is the
+    // launch's: a refused key stored by an older version gives the default, never no key.
     void withoutX11TheMenusStillGetTheKey()
     {
         Shown first;
         Shown second;
         const QStringList lines = capturedStdout([&] {
-            first = registerFrom(*m_store, {});
+            first = registerFrom(
+                *m_store, {{SettingsKeys::hotkeyCode, 0}, {SettingsKeys::hotkeyModifiers, 0}});
             second = registerFrom(*m_store, {});
         });
+        QCOMPARE(lines.filter(QStringLiteral("keyCode=0")).size(), 1);
         QCOMPARE(lines.filter(QStringLiteral("X11")).size(), 1);
         QVERIFY(lines.filter(QStringLiteral("Carbon")).isEmpty());
         QVERIFY(!HotkeyManager::shared().isToggleHotkeyRegistered());

@@ -391,7 +391,7 @@ private slots:
         QTest::addColumn<int>("engineIndex");
         QTest::addColumn<QString>("name");
         for (const auto &[index, name] :
-             {std::pair {4, "DeepL"}, std::pair {3, "Gemini"}, std::pair {7, "相容 API"}})
+             {std::pair {4, "DeepL"}, std::pair {3, "Gemini"}, std::pair {7, "相容"}})
             QTest::newRow(remoteEngines.at(index).name) << index << QString::fromUtf8(name);
     }
     void aKeyWithControlCharactersIsNeverSent()

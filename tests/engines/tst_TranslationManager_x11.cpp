@@ -93,7 +93,7 @@ const QList<EngineFacts> remoteEngines = {
     {"openAI", APIKeys::openAIApiKey, "OpenAI", "請至設定填入 OpenAI API Key", "OpenAI"},
     {"anthropic", APIKeys::anthropicApiKey, "Claude", "請至設定填入 Claude API Key",
      "Anthropic Claude"},
-    {"compatible", APIKeys::compatibleApiKey, "相容 API", "請至設定填入 相容 API API Key",
+    {"compatible", APIKeys::compatibleApiKey, "相容 API", "請至設定填入 相容 API Key",
      "您設定的相容 API 端點"},
 };
 } // namespace
@@ -365,8 +365,8 @@ private slots:
         QTest::addColumn<int>("engineValue");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("errorText");
-        const QStringList names {"Google", "Microsoft Azure", "Gemini",  "DeepL",
-                                 "OpenAI", "Claude",          "相容 API"};
+        const QStringList names {"Google", "Microsoft Azure", "Gemini", "DeepL",
+                                 "OpenAI", "Claude",          "相容"};
         for (int engine = 1; engine <= 7; ++engine)
             QTest::addRow("%s, CR LF", qPrintable(remoteEngines.at(engine - 1).fakeName))
                 << engine << QStringLiteral("key\r\nX-Injected: yes")

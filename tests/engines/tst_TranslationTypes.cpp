@@ -1,4 +1,5 @@
 #include "engines/TranslationEngine.h"
+#include "engines/TranslationManager.h"
 #include "engines/TranslationProviderError.h"
 #include "localization/LocalizationManager.h"
 #include "support/TestEnvironment.h"
@@ -54,6 +55,21 @@ private slots:
         QTest::newRow("invalid response, English")
             << TranslationProviderError::invalidResponse("Google Cloud") << "en"
             << QStringLiteral("Could not read the Google Cloud response");
+        // The program's own provider names are looked up, and none says "API" twice.
+        const auto compatible401
+            = TranslationProviderError::requestFailed("相容 API", 401, QStringLiteral("bad key"));
+        QTest::newRow("compatible endpoint, English")
+            << compatible401 << "en" << QStringLiteral("OpenAI-compatible API error 401: bad key");
+        QTest::newRow("compatible endpoint, Traditional Chinese")
+            << compatible401 << "zh-Hant" << QStringLiteral("相容 API 錯誤 401：bad key");
+        QTest::newRow("compatible endpoint, Japanese")
+            << compatible401 << "ja" << QStringLiteral("OpenAI 互換 API エラー 401：bad key");
+        QTest::newRow("unreadable compatible reply, English")
+            << TranslationProviderError::invalidResponse("相容 API") << "en"
+            << QStringLiteral("Could not read the OpenAI-compatible API response");
+        QTest::newRow("unreadable block reply, Korean")
+            << TranslationProviderError::invalidResponse("AI 翻譯") << "ko"
+            << QStringLiteral("AI 번역 응답 형식을 해석할 수 없습니다");
         QTest::newRow("configuration message no table holds")
             << TranslationProviderError::invalidConfiguration("No such text here") << "ja"
             << QStringLiteral("No such text here");
@@ -66,6 +82,26 @@ private slots:
         LocalizationManager::shared().setLanguage(language);
         QCOMPARE(error.errorDescription(), expected);
         QCOMPARE(error.toAppError().description(), expected);
+    }
+
+    void missingKeyTextsNameTheProviderOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Traditional Chinese") << "zh-Hant"
+                                             << "請至設定填入 相容 API Key";
+        QTest::newRow("English") << "en"
+                                 << "Enter your OpenAI-compatible API Key in Settings";
+        QTest::newRow("Korean") << "ko"
+                                << "설정에서 OpenAI 호환 API Key를 입력하세요";
+    }
+    void missingKeyTextsNameTheProviderOnce()
+    {
+        QFETCH(QString, language);
+        LocalizationManager::shared().setLanguage(language);
+        const AppError error = TranslationManager::missingAPIKeyError(QStringLiteral("相容 API"));
+        QTEST(error.description(), "expected");
+        QCOMPARE(error.domain, QStringLiteral("相容 API"));
     }
 
     // The error a completion carries is built once but read later, after the user may have

@@ -9,6 +9,11 @@
 #include <QTest>
 
 namespace {
+QString program()
+{
+    return QStringLiteral("/opt/lumivane/lumivane");
+}
+
 QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
 {
     QProcess process;
@@ -62,7 +67,7 @@ private slots:
 
         const AutostartEntry::Result result = AutostartEntry::enable(program);
         QVERIFY2(result.succeeded, qPrintable(result.errorDescription));
-        QVERIFY(AutostartEntry::isEnabled());
+        QVERIFY(AutostartEntry::isEnabled(program));
         int exitCode = 0;
         const QString problems
             = run(QStringLiteral("desktop-file-validate"), {AutostartEntry::filePath()}, &exitCode);
@@ -79,11 +84,59 @@ private slots:
         QTRY_COMPARE(argumentCount(), QByteArray("0"));
     }
 
+    // Only an entry that starts this program at login counts as on; writing ours turns any
+    // other into one that does.
+    void onlyAnEntryThatStartsThisProgramIsOn_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("on");
+        const QByteArray ours = AutostartEntry::desktopEntryText(program()).toUtf8();
+        QTest::newRow("ours") << ours << true;
+        QTest::newRow("ours, with an argument a user added")
+            << QByteArray(ours).replace("lumivane\"\n", "lumivane\" --quiet\n") << true;
+        QTest::newRow("hidden by the desktop") << ours + "Hidden=true\n" << false;
+        QTest::newRow("turned off in the session settings")
+            << AutostartEntry::desktopEntryText(program())
+                   .replace(QStringLiteral("X-GNOME-Autostart-enabled=true"),
+                            QStringLiteral("X-GNOME-Autostart-enabled=false"))
+                   .toUtf8()
+            << false;
+        QTest::newRow("another program's")
+            << QByteArray("[Desktop Entry]\nType=Application\nName=Other\nExec=/usr/bin/other\n")
+            << false;
+        QTest::newRow("another copy of this program")
+            << AutostartEntry::desktopEntryText(QStringLiteral("/home/u/old/lumivane")).toUtf8()
+            << false;
+        QTest::newRow("Hidden in another group")
+            << ours + "\n[Desktop Action Quit]\nName=Quit\nHidden=true\n"
+            << true;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void onlyAnEntryThatStartsThisProgramIsOn()
+    {
+        QFETCH(QByteArray, entry);
+        QVERIFY(QDir().mkpath(QFileInfo(AutostartEntry::filePath()).absolutePath()));
+        QFile file(AutostartEntry::filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(entry);
+        file.close();
+        QTEST(AutostartEntry::isEnabled(program()), "on");
+        QVERIFY(AutostartEntry::enable(program()).succeeded);
+        QVERIFY(AutostartEntry::isEnabled(program()));
+    }
+
+    void aFolderAtThePathIsOff()
+    {
+        QVERIFY(QDir().mkpath(AutostartEntry::filePath()));
+        QVERIFY(!AutostartEntry::isEnabled(program()));
+        QVERIFY(QDir().rmdir(AutostartEntry::filePath()));
+    }
+
     void disablingRemovesTheEntryAndNeedsNone()
     {
         QVERIFY(AutostartEntry::enable(QStringLiteral("/usr/bin/lumivane")).succeeded);
         QVERIFY(AutostartEntry::disable().succeeded);
-        QVERIFY(!AutostartEntry::isEnabled());
+        QVERIFY(!AutostartEntry::isEnabled(QStringLiteral("/usr/bin/lumivane")));
         QVERIFY(!QFileInfo::exists(AutostartEntry::filePath()));
         QVERIFY(AutostartEntry::disable().succeeded);
     }
@@ -99,7 +152,7 @@ private slots:
         QFile::remove(folder);
         QVERIFY(!result.succeeded);
         QVERIFY(!result.errorDescription.isEmpty());
-        QVERIFY(!AutostartEntry::isEnabled());
+        QVERIFY(!AutostartEntry::isEnabled(QStringLiteral("/usr/bin/x")));
     }
 };
 

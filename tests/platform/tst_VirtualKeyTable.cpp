@@ -1,4 +1,8 @@
+#include "platform/DesktopKeyNames.h"
 #include "platform/VirtualKeyTable.h"
+
+#include <QCoreApplication>
+#include <QKeySequence>
 
 #include <QTest>
 
@@ -40,6 +44,7 @@ private slots:
         QCOMPARE(qtKeyForMacCode(macCode), std::optional<int>(qtKey));
         QCOMPARE(macCodeForQtKey(qtKey), std::optional<int>(macCode));
         QCOMPARE(keysymForMacCode(macCode), std::optional<quint32>(keysym));
+        QCOMPARE(macCodeForKeysym(keysym), std::optional<int>(macCode));
     }
 
     // Every code the table knows comes back from its Qt key, so a key the recorder stores is the
@@ -53,7 +58,7 @@ private slots:
                 continue;
             ++known;
             QCOMPARE(macCodeForQtKey(*key), std::optional<int>(code));
-            QVERIFY(keysymForMacCode(code).has_value());
+            QCOMPARE(macCodeForKeysym(*keysymForMacCode(code)), std::optional<int>(code));
         }
         QVERIFY(known > 0);
     }
@@ -66,6 +71,40 @@ private slots:
         }
         for (int key : {int(Qt::Key_Control), int(Qt::Key_Alt), int(Qt::Key_unknown), 0})
             QCOMPARE(macCodeForQtKey(key), std::nullopt);
+    }
+
+    // Keys are written as this desktop writes them, the modifiers in one fixed order; the
+    // menus, written by Qt, say the same.
+    void displayText_data()
+    {
+        QTest::addColumn<qint64>("flags");
+        QTest::addColumn<int>("macCode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the default") << optionFlag << 17 << "Alt+T";
+        QTest::newRow("all four in their order")
+            << (commandFlag | shiftFlag | optionFlag | controlFlag) << 18
+            << "Super+Ctrl+Alt+Shift+1";
+        QTest::newRow("Super and a function key, its own flag ignored")
+            << (commandFlag | 0x800000) << 96 << "Super+F5";
+        QTest::newRow("the translate key") << optionFlag << 36 << "Alt+Return";
+        QTest::newRow("a symbol key") << (controlFlag | shiftFlag) << 44 << "Ctrl+Shift+/";
+        QTest::newRow("a key alone") << qint64(0) << 123 << "Left";
+        QTest::newRow("a code the table does not hold") << controlFlag << 200 << "";
+    }
+    void displayText()
+    {
+        QFETCH(qint64, flags);
+        QFETCH(int, macCode);
+        QFETCH(QString, text);
+        QCOMPARE(VirtualKeyTable::displayText(flags, macCode), text);
+        if (const auto key = qtKeyForMacCode(macCode)) {
+            DesktopKeyNames names;
+            QCoreApplication::installTranslator(&names);
+            const QKeySequence menuShortcut(
+                QKeyCombination(qtModifiersForMacFlags(flags), Qt::Key(*key)));
+            QCOMPARE(menuShortcut.toString(QKeySequence::NativeText), text);
+            QCoreApplication::removeTranslator(&names);
+        }
     }
 
     void modifierFlags_data()
@@ -103,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestVirtualKeyTable)
+QTEST_GUILESS_MAIN(TestVirtualKeyTable)
 #include "tst_VirtualKeyTable.moc"

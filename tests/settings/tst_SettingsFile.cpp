@@ -1,3 +1,4 @@
+#include "settings/SettingsChanges.h"
 #include "settings/UserDefaults.h"
 #include "support/FileMode.h"
 #include "support/StdoutCapture.h"
@@ -5,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +119,36 @@ private slots:
         QCOMPARE(reread.integer(QStringLiteral("fontSize")), 22);
         QVERIFY(reread.boolean(QStringLiteral("autoCopy")));
         QVERIFY(setAside(dir).isEmpty());
+    }
+
+    // Listeners hear which keys changed value, from the store's own writes and from another
+    // program's; a write that changes nothing is not told.
+    void listenersAreToldWhichKeysChanged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.json"));
+        writeFile(path, R"({"fontSize": 14, "autoCopy": true})");
+        UserDefaults store(path);
+        QSignalSpy told(&store.changes(), &SettingsChanges::keysChanged);
+        const auto lastTold = [&] {
+            QStringList keys = told.takeLast().constFirst().toStringList();
+            keys.sort();
+            return keys;
+        };
+
+        store.set(QStringLiteral("triggerMode"), 1);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(lastTold(), QStringList {QStringLiteral("triggerMode")});
+        store.set(QStringLiteral("triggerMode"), 1);
+        store.remove(QStringLiteral("absent"));
+        QCOMPARE(told.size(), 0);
+        store.remove(QStringLiteral("autoCopy"));
+        QCOMPARE(lastTold(), QStringList {QStringLiteral("autoCopy")});
+
+        edit(path, Edit::replaced, R"({"fontSize": 20, "triggerMode": 1, "glassOpacity": 0.5})");
+        QTRY_COMPARE(told.size(), 1);
+        QCOMPARE(lastTold(),
+                 (QStringList {QStringLiteral("fontSize"), QStringLiteral("glassOpacity")}));
     }
 
     void aFileCreatedAfterLaunchIsRead()

@@ -58,21 +58,23 @@ private slots:
         QTest::addColumn<qint64>("flags");
         QTest::addColumn<qint64>("code");
         QTest::newRow("command-shift-K")
-            << int(Qt::Key_K) << int(Qt::MetaModifier | Qt::ShiftModifier) << "⇧⌘K"
+            << int(Qt::Key_K) << int(Qt::MetaModifier | Qt::ShiftModifier) << "Super+Shift+K"
             << qint64(0x120000) << qint64(40);
         QTest::newRow("option-t is upper-cased")
-            << int(Qt::Key_T) << int(Qt::AltModifier) << "⌥T" << qint64(0x80000) << qint64(17);
+            << int(Qt::Key_T) << int(Qt::AltModifier) << "Alt+T" << qint64(0x80000) << qint64(17);
         QTest::newRow("a letter alone") << int(Qt::Key_K) << 0 << "K" << qint64(0) << qint64(40);
         QTest::newRow("all four in their order")
             << int(Qt::Key_1)
             << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier)
-            << "⌃⌥⇧⌘1" << qint64(0x1E0000) << qint64(18);
+            << "Super+Ctrl+Alt+Shift+1" << qint64(0x1E0000) << qint64(18);
         QTest::newRow("function key keeps its flag")
             << int(Qt::Key_F5) << 0 << "F5" << qint64(0x800000) << qint64(96);
         QTest::newRow("arrow keeps keypad and function flags")
-            << int(Qt::Key_Left) << int(Qt::ControlModifier) << "⌃←" << qint64(0xA40000)
+            << int(Qt::Key_Left) << int(Qt::ControlModifier) << "Ctrl+Left" << qint64(0xA40000)
             << qint64(123);
-        QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << "⌃␣"
+        QTest::newRow("a key without a character") << int(Qt::Key_Home) << int(Qt::ControlModifier)
+                                                   << "Ctrl+Home" << qint64(0x40000) << qint64(115);
+        QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << "Ctrl+Space"
                                << qint64(0x40000) << qint64(49);
     }
     void recordsACombination()
@@ -81,7 +83,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, text);
         RecorderFixture f;
-        QCOMPARE(f.recorder->text(), QStringLiteral("⌥T"));
+        QCOMPARE(f.recorder->text(), QStringLiteral("Alt+T"));
         f.startRecording();
         QTest::keyClick(f.recorder, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!f.recorder->isRecording());
@@ -107,15 +109,15 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, clears);
         UserDefaults &store = UserDefaults::standard();
-        HotkeysTab::storeHotkey(0x40000, 40, QStringLiteral("⌃K"));
+        HotkeysTab::storeHotkey(0x40000, 40, QStringLiteral("Ctrl+K"));
         RecorderFixture f;
-        QCOMPARE(f.recorder->text(), QStringLiteral("⌃K"));
+        QCOMPARE(f.recorder->text(), QStringLiteral("Ctrl+K"));
         f.startRecording();
         // A modifier alone, a second press and a key the settings have no code for change
         // nothing: recording goes on.
         QTest::keyClick(f.recorder, Qt::Key_Shift, Qt::ShiftModifier);
         QTest::mouseClick(f.recorder, Qt::LeftButton);
-        QTest::keyClick(f.recorder, Qt::Key_Home);
+        QTest::keyClick(f.recorder, Qt::Key_Print);
         QVERIFY(f.recorder->isRecording());
         QCOMPARE(f.recorder->text(), localizedString(promptKey));
 
@@ -128,11 +130,33 @@ private slots:
         else
             f.other->setFocus(Qt::TabFocusReason);
         QVERIFY(!f.recorder->isRecording());
-        QCOMPARE(f.recorder->text(), clears ? QStringLiteral("⌥T") : QStringLiteral("⌃K"));
+        QCOMPARE(f.recorder->text(), clears ? QStringLiteral("Alt+T") : QStringLiteral("Ctrl+K"));
         QCOMPARE(store.contains(SettingsKeys::hotkeyString), !clears);
         QCOMPARE(store.contains(SettingsKeys::hotkeyCode), !clears);
         QCOMPARE(store.contains(SettingsKeys::hotkeyModifiers), !clears);
         QCOMPARE(f.posts, clears ? 1 : 0);
+    }
+
+    // A combination the acceptance refuses is neither stored nor posted, and the button shows
+    // the hot key still in force.
+    void aRefusedCombinationLeavesTheKeyInForce()
+    {
+        HotkeysTab::storeHotkey(0x40000, 40, QStringLiteral("Ctrl+K"));
+        RecorderFixture f;
+        QList<QPair<quint32, quint16>> asked;
+        HotkeysTab::connectToSettings(f.recorder, [&asked](quint32 modifiers, quint16 keyCode) {
+            asked.append({modifiers, keyCode});
+            return false;
+        });
+        f.startRecording();
+        QTest::keyClick(f.recorder, Qt::Key_A, Qt::ShiftModifier);
+        QVERIFY(!f.recorder->isRecording());
+        QCOMPARE(asked, (QList<QPair<quint32, quint16>> {{0x20000, 0}}));
+        QCOMPARE(f.recorder->text(), QStringLiteral("Ctrl+K"));
+        QCOMPARE(UserDefaults::standard().integer(SettingsKeys::hotkeyCode), 40);
+        QCOMPARE(UserDefaults::standard().string(SettingsKeys::hotkeyString),
+                 QStringLiteral("Ctrl+K"));
+        QCOMPARE(f.posts, 0);
     }
 
     void spaceOnTheFocusedButtonStartsRecording()
@@ -142,7 +166,8 @@ private slots:
         QTest::keyClick(f.recorder, Qt::Key_Space);
         QVERIFY(f.recorder->isRecording());
         QTest::keyClick(f.recorder, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(UserDefaults::standard().string(SettingsKeys::hotkeyString), QStringLiteral("⌃␣"));
+        QCOMPARE(UserDefaults::standard().string(SettingsKeys::hotkeyString),
+                 QStringLiteral("Ctrl+Space"));
     }
 
     void combinationsNeverReachTheWindowsShortcuts()

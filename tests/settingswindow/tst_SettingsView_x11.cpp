@@ -10,6 +10,7 @@
 #include "settingswindow/AboutTab.h"
 #include "settingswindow/SettingsView.h"
 #include "settingswindow/SettingsWindowController.h"
+#include "support/KeyboardInput.h"
 #include "support/StdoutCapture.h"
 #include "support/TestEnvironment.h"
 
@@ -19,7 +20,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -65,6 +70,59 @@ struct FakeConnectionTest
         };
     }
 };
+
+// Counts the wheel turns that reach one widget.
+struct WheelCounter : QObject
+{
+    QPointer<QWidget> target;
+    int turns = 0;
+    explicit WheelCounter(QWidget *widget)
+        : target(widget)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Wheel && watched == target)
+            ++turns;
+        return false;
+    }
+};
+
+// How near the widget's painting comes to a colour: the least distance of any pixel, in RGB.
+int nearestDistance(QWidget *widget, const QColor &color)
+{
+    const QImage image = widget->grab().toImage();
+    int nearest = 1000;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int distance = std::abs(pixel.red() - color.red())
+                + std::abs(pixel.green() - color.green()) + std::abs(pixel.blue() - color.blue());
+            nearest = std::min(nearest, distance);
+        }
+    }
+    return nearest;
+}
+
+// The lightness between the darkest and the lightest pixel a widget paints, 0 to 255.
+int lightnessRange(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int lightness = image.pixelColor(x, y).lightness();
+            darkest = std::min(darkest, lightness);
+            lightest = std::max(lightest, lightness);
+        }
+    }
+    return lightest - darkest;
+}
+
+const QColor statusGreen(0x2e, 0x9d, 0x3f);
+const QColor statusOrange(0xd9, 0x82, 0x2b);
 
 void clearKeychain()
 {
@@ -194,7 +252,7 @@ private slots:
         QCOMPARE(control<QLineEdit>(SettingsKeys::compatibleModel)->text(),
                  SettingsKeys::defaultCompatibleModel);
         QCOMPARE(control<QPushButton>(QStringLiteral("hotkeyRecorder"))->text(),
-                 QStringLiteral("⌥T"));
+                 QStringLiteral("Alt+T"));
         QCOMPARE(UserDefaults::standard().storedKeys(), QStringList());
         QVERIFY(recorder.posts.isEmpty());
     }
@@ -346,6 +404,51 @@ private slots:
         QCOMPARE(outcomeLine(), QString());
     }
 
+    // The spinner is seen on the light button; an outcome of three lines shows whole, and in
+    // its colour at full strength.
+    void connectionTestProgressAndALongOutcomeAreSeen()
+    {
+        openForm();
+        QVERIFY(QTest::qWaitForWindowExposed(m_controller->window()));
+        m_controller->view()->tabs()->setCurrentIndex(1);
+        QTest::mouseClick(testButton(), Qt::LeftButton);
+        auto *spinner = control<QWidget>(QStringLiteral("testConnectionProgress"));
+        QVERIFY(lightnessRange(spinner) > 100);
+
+        const QString longMessage = QStringLiteral(
+            "Apertium 沒有這個語言組合的離線翻譯；請安裝對應的語言組合套件，或在設定中改用"
+            "其他翻譯引擎。這段說明夠長，在設定視窗的寬度下一定會排成三行以上。");
+        m_fakeTest.pending(ConnectionTestOutcome(AppError {QStringLiteral("t"), 1, longMessage}));
+        auto *outcome = control<QLabel>(QStringLiteral("connectionTestMessage"));
+        QTRY_VERIFY(outcome->isVisible());
+        const int lineSpacing = QFontMetrics(outcome->font()).lineSpacing();
+        QVERIFY(outcome->heightForWidth(outcome->width()) >= 3 * lineSpacing);
+        QTRY_VERIFY(outcome->height() >= outcome->heightForWidth(outcome->width()));
+        QVERIFY(nearestDistance(outcome, statusOrange) < 24);
+    }
+
+    void keyStatusLinesAreAtFullStrength_data()
+    {
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("free Google endpoint, green") << 1 << statusGreen;
+        QTest::newRow("DeepL without a key, orange") << 4 << statusOrange;
+    }
+    void keyStatusLinesAreAtFullStrength()
+    {
+        QFETCH(int, engine);
+        QFETCH(QColor, color);
+        UserDefaults::standard().set(SettingsKeys::translationEngine, qint64(engine));
+        openForm();
+        QVERIFY(QTest::qWaitForWindowExposed(m_controller->window()));
+        m_controller->view()->tabs()->setCurrentIndex(1);
+        const auto labels = control<QWidget>(QStringLiteral("engineSection%1").arg(engine))
+                                ->findChildren<QLabel *>(QStringLiteral("apiKeyStatus"));
+        QCOMPARE(labels.size(), 1);
+        QVERIFY(!labels.first()->text().isEmpty());
+        QVERIFY(nearestDistance(labels.first(), color) < 24);
+    }
+
     void aTestWhoseSettingsChangedShowsNoOutcome_data()
     {
         QTest::addColumn<QString>("change");
@@ -465,6 +568,102 @@ private slots:
         QTRY_COMPARE(capsuleRefreshes, 1);
     }
 
+    // A control shows its key's value as soon as anyone writes it: another part of the program
+    // (the panel's capsule writes the trigger mode and posts nothing) or another program.
+    void controlsFollowEveryWriter_data()
+    {
+        QTest::addColumn<bool>("byAnotherProgram");
+        QTest::newRow("the program's own write") << false;
+        QTest::newRow("another program's write") << true;
+    }
+    void controlsFollowEveryWriter()
+    {
+        QFETCH(bool, byAnotherProgram);
+        UserDefaults &store = UserDefaults::standard();
+        openForm();
+        QVERIFY(QTest::qWaitForWindowActive(m_controller->window()));
+        auto *mode = control<QComboBox>(SettingsKeys::triggerMode);
+        auto *copy = control<QCheckBox>(SettingsKeys::autoCopy);
+        QCOMPARE(mode->currentData(), QVariant(qint64(0)));
+        QVERIFY(!copy->isChecked());
+        if (byAnotherProgram) {
+            QTest::qWait(50); // a file time of its own, so the store sees the change
+            QSaveFile file(store.filePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(R"({"triggerMode": 1, "autoCopy": true})");
+            QVERIFY(file.commit());
+            QTRY_COMPARE(mode->currentData(), QVariant(qint64(1)));
+        } else {
+            store.set(SettingsKeys::triggerMode, qint64(1));
+            store.set(SettingsKeys::autoCopy, true);
+            QCOMPARE(mode->currentData(), QVariant(qint64(1)));
+        }
+        QVERIFY(copy->isChecked());
+    }
+
+    // With the real pointer over a picker or slider, the wheel scrolls the page and changes
+    // nothing; once the control has the keyboard focus, the wheel is the control's.
+    void theWheelIsAControlsOnlyWithFocus_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("engine") << 1 << SettingsKeys::translationEngine;
+        QTest::newRow("gesture") << 1 << SettingsKeys::translationClickGesture;
+        QTest::newRow("trigger mode") << 1 << SettingsKeys::triggerMode;
+        QTest::newRow("opacity slider") << 2 << SettingsKeys::glassOpacity;
+    }
+    void theWheelIsAControlsOnlyWithFocus()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, key);
+        SettingsView &view = openForm();
+        QVERIFY(QTest::qWaitForWindowActive(m_controller->window()));
+        view.tabs()->setCurrentIndex(tab);
+        auto *page = qobject_cast<QScrollArea *>(view.tabs()->currentWidget());
+        auto *control = m_controller->window()->findChild<QWidget *>(key);
+        QVERIFY(page && control);
+        page->ensureWidgetVisible(control);
+        QScrollBar *bar = page->verticalScrollBar();
+        const auto value = [control] {
+            if (auto *picker = qobject_cast<QComboBox *>(control))
+                return picker->currentIndex();
+            return qobject_cast<QSlider *>(control)->value();
+        };
+        const auto turnWheelOver = [control](bool down) {
+            WheelCounter counter(control);
+            // The window manager may still be placing the window: the pointer is moved again
+            // until the control itself is under it.
+            QVERIFY(QTest::qWaitFor([control] {
+                const QPoint at = control->mapToGlobal(control->rect().center());
+                KeyboardInput::xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
+                                        QString::number(at.y())});
+                return QTest::qWaitFor([control] { return control->underMouse(); }, 500);
+            }));
+            KeyboardInput::xdotool({QStringLiteral("click"), down ? "5" : "4"});
+            QTRY_VERIFY(counter.turns > 0);
+        };
+
+        QVERIFY(!control->hasFocus());
+        const int before = value();
+        const int scrolledBefore = bar->value();
+        turnWheelOver(bar->value() < bar->maximum());
+        QCOMPARE(value(), before);
+        QVERIFY(!UserDefaults::standard().contains(key));
+        if (bar->maximum() > 0)
+            QVERIFY(bar->value() != scrolledBefore);
+
+        control->setFocus(Qt::TabFocusReason);
+        page->ensureWidgetVisible(control);
+        QTRY_VERIFY(control->hasFocus());
+        const bool atEnd = qobject_cast<QComboBox *>(control)
+            ? value() == qobject_cast<QComboBox *>(control)->count() - 1
+            : value() == qobject_cast<QSlider *>(control)->maximum();
+        // On a slider the wheel's down turn lowers the value, on a picker it picks the next.
+        turnWheelOver(qobject_cast<QComboBox *>(control) ? !atEnd : atEnd);
+        QVERIFY(value() != before);
+        QVERIFY(UserDefaults::standard().contains(key));
+    }
+
     void appearanceControlsPostTheirNotifications()
     {
         UserDefaults &store = UserDefaults::standard();
@@ -502,9 +701,9 @@ private slots:
         openForm();
         auto *toggle = control<QCheckBox>(QStringLiteral("launchAtLogin"));
         toggle->setChecked(true);
-        QVERIFY(AutostartEntry::isEnabled());
+        QVERIFY(AutostartEntry::isEnabled(QCoreApplication::applicationFilePath()));
         toggle->setChecked(false);
-        QVERIFY(!AutostartEntry::isEnabled());
+        QVERIFY(!AutostartEntry::isEnabled(QCoreApplication::applicationFilePath()));
 
         // A file where the autostart folder belongs makes the write fail.
         const QString folder = QFileInfo(AutostartEntry::filePath()).absolutePath();
@@ -518,7 +717,25 @@ private slots:
         QVERIFY(lines.first().startsWith(QStringLiteral("SMAppService failed: ")));
         QVERIFY(toggle->isChecked());
         QTRY_VERIFY(!toggle->isChecked());
-        QVERIFY(!AutostartEntry::isEnabled());
+        QVERIFY(!AutostartEntry::isEnabled(QCoreApplication::applicationFilePath()));
+    }
+
+    // An entry the desktop turned off shows the toggle off; turning it on writes ours.
+    void launchAtLoginTurnedOffByTheDesktopShowsOff()
+    {
+        const QString program = QCoreApplication::applicationFilePath();
+        QVERIFY(AutostartEntry::enable(program).succeeded);
+        QFile entry(AutostartEntry::filePath());
+        QVERIFY(entry.open(QIODevice::Append));
+        entry.write("Hidden=true\n");
+        entry.close();
+        openForm();
+        auto *toggle = control<QCheckBox>(QStringLiteral("launchAtLogin"));
+        QVERIFY(!toggle->isChecked());
+        toggle->setChecked(true);
+        QVERIFY(AutostartEntry::isEnabled(program));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(!entry.readAll().contains("Hidden"));
     }
 
     void aRefreshWhileRecordingKeepsThePrompt()
