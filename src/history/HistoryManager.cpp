@@ -227,6 +227,8 @@ bool HistoryManager::keepOverfullFile()
                       .arg(maxItems));
         return false;
     }
+    // A copy takes the permissions of the file it copies, which may have been wider.
+    PrivateFile::restrict(kept);
     m_fileHeldMoreThanKept = false;
     printLine(QStringLiteral("The history file held more than %1 entries; kept it as %2 before "
                              "dropping the oldest.")

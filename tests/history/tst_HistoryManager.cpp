@@ -480,6 +480,7 @@ private slots:
         QFETCH(QByteArray, content);
         StoreFolder folder;
         writeFile(folder.path(), content);
+        QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0644) == 0);
         StdoutCapture output;
         HistoryManager store(folder.url());
         settle(store);
@@ -488,6 +489,8 @@ private slots:
         QCOMPARE(files.size(), 1);
         QVERIFY2(files.first().startsWith("history.json.damaged-"), qPrintable(files.first()));
         const QString aside = QFileInfo(folder.path()).absolutePath() + '/' + files.first();
+        // The copy holds the same texts and is the user's alone too.
+        QCOMPARE(fileMode(aside), 0600);
         const QStringList lines = output.text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.at(0).startsWith("Failed to load history: "), qPrintable(lines.at(0)));
@@ -517,7 +520,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         const QString missingTarget = folder.dir.path() + "/nowhere/history.json";
         QVERIFY(NonRegularFile::place(kind, path, missingTarget));
-        const QFileInfo before(path);
+        const QFileInfo before = NonRegularFile::snapshot(path);
 
         StdoutCapture output;
         HistoryManager store(folder.url());
@@ -561,6 +564,7 @@ private slots:
         const HistoryItems before = entries(HistoryManager::maxItems + 5);
         StdoutCapture output;
         LoadedStore loaded(before);
+        QVERIFY(::chmod(QFile::encodeName(loaded.folder.path()).constData(), 0644) == 0);
         HistoryManager &store = loaded.store;
         QCOMPARE(store.history(), before);
         QCOMPARE(loaded.folder.files(), QStringList {"history.json"});
@@ -574,6 +578,7 @@ private slots:
         QVERIFY2(files.last().startsWith("history.json.untrimmed-"), qPrintable(files.last()));
         const QString kept = QFileInfo(loaded.folder.path()).absolutePath() + '/' + files.last();
         QCOMPARE(readFile(kept), before);
+        QCOMPARE(fileMode(kept), 0600);
         QCOMPARE(readFile(loaded.folder.path()), store.history());
         const QStringList lines = output.text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
