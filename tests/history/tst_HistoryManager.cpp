@@ -1,5 +1,6 @@
 #include "history/HistoryFileFormat.h"
 #include "history/HistoryManager.h"
+#include "platform/TerminationSignals.h"
 #include "support/FileMode.h"
 #include "support/NonRegularFile.h"
 #include "support/StdoutCapture.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -181,6 +183,24 @@ int runHistoryChurn(int argc, char **argv)
         }
     }
     return 0;
+}
+
+// A store of its own at the given path under the program's quit on a termination signal: an
+// answer is delivered through the main thread's queue, as the engines deliver theirs, and the
+// signal comes right behind it.
+int runAddAsTheQuitBegins(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TerminationSignals::quitApplicationOnTermination();
+    HistoryManager store(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
+    QTimer::singleShot(0, &app, [&] {
+        QMetaObject::invokeMethod(
+            &app, [&store] { store.add("delivered", "before the quit"); }, Qt::QueuedConnection);
+        ::kill(::getpid(), SIGTERM);
+    });
+    const int status = app.exec();
+    std::fflush(stdout);
+    std::_Exit(status);
 }
 
 } // namespace
@@ -644,6 +664,81 @@ private slots:
         }
     }
 
+    // What was delivered before a termination signal is in the file after the quit, even when
+    // the signal arrives before the main thread came back to its queue.
+    void anEntryDeliveredBeforeTheSignalIsKept()
+    {
+        for (int round = 0; round < 3; ++round) {
+            StoreFolder folder;
+            QProcess program;
+            program.start(QCoreApplication::applicationFilePath(),
+                          {"--add-as-the-quit-begins", folder.path()});
+            QVERIFY(program.waitForFinished(60000));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            const std::optional<HistoryItems> read = readFile(folder.path());
+            QVERIFY2(read, qPrintable(QStringLiteral("round %1").arg(round)));
+            QCOMPARE(pairsOf(*read), (Pairs {{"delivered", "before the quit"}}));
+        }
+    }
+
+    // Huge answers never make a file larger than a launch reads back: the oldest unstarred
+    // entries go, each with its line, and a starred one stays whatever its size.
+    void hugeAnswersKeepTheFileReadable()
+    {
+        StoreFolder folder;
+        const QString answer(3'500'000, QLatin1Char('t'));
+        constexpr int answers = 20;
+        StdoutCapture output;
+        HistoryItems kept;
+        {
+            HistoryManager store(folder.url());
+            for (int i = 0; i < answers; ++i) {
+                store.add(QStringLiteral("source %1").arg(i), QString::number(i) + answer);
+                settle(store);
+                if (i == 1)
+                    store.toggleStar(store.history().first().id);
+            }
+            kept = store.history();
+        }
+        QVERIFY(QFileInfo(folder.path()).size() <= HistoryManager::maxFileBytes);
+        QVERIFY(kept.size() > 1 && kept.size() < answers);
+        QCOMPARE(kept.first().originalText, QStringLiteral("source %1").arg(answers - 1));
+        QCOMPARE(kept.last().originalText, QStringLiteral("source 1"));
+        QVERIFY(kept.last().isStarred);
+        const QStringList lines = output.text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), answers - kept.size());
+        for (const QString &line : lines)
+            QVERIFY2(line.contains("dropped its oldest unstarred entry"), qPrintable(line));
+
+        HistoryManager reread(folder.url());
+        settle(reread);
+        QCOMPARE(reread.history(), kept);
+    }
+
+    // Nothing empty reaches the history, whoever asks.
+    void anEmptyTextIsNoEntry_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("empty translation") << "source"
+                                           << "";
+        QTest::newRow("white-space translation") << "source"
+                                                 << " \n\t";
+        QTest::newRow("empty source") << ""
+                                      << "translation";
+    }
+    void anEmptyTextIsNoEntry()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        StoreFolder folder;
+        HistoryManager store(folder.url());
+        store.add(source, translation);
+        settle(store);
+        QVERIFY(store.history().isEmpty());
+        QVERIFY(!QFileInfo::exists(folder.path()));
+    }
+
     void readsTheFileAnotherProcessWrote_data()
     {
         QTest::addColumn<int>("seeded");
@@ -699,6 +794,8 @@ int main(int argc, char **argv)
         return runHistoryWriter(argc, argv);
     if (argc >= 3 && qstrcmp(argv[1], "--churn-history") == 0)
         return runHistoryChurn(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "--add-as-the-quit-begins") == 0)
+        return runAddAsTheQuitBegins(argc, argv);
     QCoreApplication app(argc, argv);
     TestHistoryManager test;
     QTEST_SET_MAIN_SOURCE_PATH
