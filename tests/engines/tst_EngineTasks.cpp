@@ -232,6 +232,11 @@ private slots:
             row("good reply", Response::text(shape.reply({shape.entry(QStringLiteral("T:hello"))})),
                 {"T:hello"}, QString());
             row("empty list", Response::text(shape.reply({})), {}, unreadable);
+            row("empty translation", Response::text(shape.reply({shape.entry(QString())})), {},
+                unreadable);
+            row("white-space translation",
+                Response::text(shape.reply({shape.entry(QStringLiteral(" \n\t "))})), {},
+                unreadable);
             row("translation of the wrong type", Response::text(shape.reply({shape.entry(5)})), {},
                 unreadable);
             row("huge error message",
