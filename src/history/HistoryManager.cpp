@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
@@ -66,10 +67,32 @@ void writeSnapshot(const HistoryItems &snapshot, const QString &path)
 
 } // namespace
 
+namespace {
+// Made at the first translation; an answer still queued when the quit begins may make it then.
+QPointer<HistoryManager> sharedStore;
+
+void connectQuitFlush()
+{
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     QCoreApplication::instance(), [] {
+                         QCoreApplication::sendPostedEvents();
+                         if (sharedStore)
+                             sharedStore->flushForQuit();
+                     });
+}
+} // namespace
+
+// From the application's start, so an answer still queued at the quit reaches the shared
+// store even when it is the one that makes it.
+Q_COREAPP_STARTUP_FUNCTION(connectQuitFlush)
+
 HistoryManager &HistoryManager::shared()
 {
-    static HistoryManager *instance
-        = new HistoryManager(defaultFileURL(), QCoreApplication::instance());
+    static HistoryManager *instance = [] {
+        auto *store = new HistoryManager(defaultFileURL(), QCoreApplication::instance());
+        sharedStore = store;
+        return store;
+    }();
     return *instance;
 }
 
@@ -94,12 +117,8 @@ HistoryManager::HistoryManager(const QUrl &fileURL, QObject *parent)
     PrivateFile::restrictFolder(folder);
     if (auto *app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
-            // An answer that arrived just before the quit may still wait in the main thread's
-            // queue, and so may the entry it added: both are delivered now, or the quit would
-            // lose them.
             QCoreApplication::sendPostedEvents();
-            insertPendingAdds();
-            waitForPendingWrites(quitWriteTimeoutMs);
+            flushForQuit();
         });
     }
     load();
@@ -309,6 +328,12 @@ void HistoryManager::save()
     }
     m_persistenceQueue->start(
         [snapshot = m_history, path = m_fileURL.toLocalFile()] { writeSnapshot(snapshot, path); });
+}
+
+void HistoryManager::flushForQuit()
+{
+    insertPendingAdds();
+    waitForPendingWrites(quitWriteTimeoutMs);
 }
 
 bool HistoryManager::waitForPendingWrites(int timeoutMs)

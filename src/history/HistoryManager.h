@@ -58,6 +58,10 @@ public:
     void save();
     // Blocks until every write scheduled so far has finished, or the time is up (false).
     bool waitForPendingWrites(int timeoutMs);
+    // What the quit runs once the main thread's queue is delivered (an answer that arrived just
+    // before it may still wait there, and so may the entry it added): the entries still queued
+    // are inserted and every write waited for, at most quitWriteTimeoutMs.
+    void flushForQuit();
 
 signals:
     void historyWillChange();

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,17 +187,33 @@ int runHistoryChurn(int argc, char **argv)
     return 0;
 }
 
-// A store of its own at the given path under the program's quit on a termination signal: an
-// answer is delivered through the main thread's queue, as the engines deliver theirs, and the
-// signal comes right behind it.
+// The program's quit on a termination signal, with an answer arriving on a pipe in the same turn
+// of the event loop as the signal, then delivered through the main thread's queue as the engines
+// deliver theirs. The answer goes to a store made before, or to the program's own store, which
+// the answer makes.
 int runAddAsTheQuitBegins(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     TerminationSignals::quitApplicationOnTermination();
-    HistoryManager store(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
-    QTimer::singleShot(0, &app, [&] {
+    std::unique_ptr<HistoryManager> madeBefore;
+    if (qstrcmp(argv[2], "made before") == 0)
+        madeBefore = std::make_unique<HistoryManager>(HistoryManager::defaultFileURL());
+    HistoryManager *store = madeBefore.get();
+    int answer[2];
+    if (::pipe(answer) != 0)
+        return 2;
+    QSocketNotifier arrival(answer[0], QSocketNotifier::Read);
+    QObject::connect(&arrival, &QSocketNotifier::activated, &app, [&] {
+        arrival.setEnabled(false);
         QMetaObject::invokeMethod(
-            &app, [&store] { store.add("delivered", "before the quit"); }, Qt::QueuedConnection);
+            &app,
+            [store] {
+                (store ? *store : HistoryManager::shared()).add("delivered", "before the quit");
+            },
+            Qt::QueuedConnection);
+    });
+    QTimer::singleShot(0, &app, [&] {
+        [[maybe_unused]] const ssize_t written = ::write(answer[1], "a", 1);
         ::kill(::getpid(), SIGTERM);
     });
     const int status = app.exec();
@@ -666,13 +684,23 @@ private slots:
 
     // What was delivered before a termination signal is in the file after the quit, even when
     // the signal arrives before the main thread came back to its queue.
+    void anEntryDeliveredBeforeTheSignalIsKept_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::newRow("store made before") << "made before";
+        QTest::newRow("store made by the answer") << "shared";
+    }
     void anEntryDeliveredBeforeTheSignalIsKept()
     {
+        QFETCH(QString, store);
         for (int round = 0; round < 3; ++round) {
             StoreFolder folder;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_DATA_HOME", folder.dir.path());
             QProcess program;
+            program.setProcessEnvironment(environment);
             program.start(QCoreApplication::applicationFilePath(),
-                          {"--add-as-the-quit-begins", folder.path()});
+                          {"--add-as-the-quit-begins", store});
             QVERIFY(program.waitForFinished(60000));
             QCOMPARE(program.exitStatus(), QProcess::NormalExit);
             const std::optional<HistoryItems> read = readFile(folder.path());
