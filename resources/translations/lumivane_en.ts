@@ -828,6 +828,10 @@
         <translation>API Base URL</translation>
     </message>
     <message>
+        <source>請至設定修正 %@ 的「%@」（其中含有無法傳送的字元 %@）</source>
+        <translation>Correct the %@ setting “%@” in Settings (it holds characters that cannot be sent: %@)</translation>
+    </message>
+    <message>
         <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
         <translation>Enter your %@ API Key again in Settings (it holds characters that cannot be sent: %@)</translation>
     </message>

@@ -828,6 +828,10 @@
         <translation>API Base URL</translation>
     </message>
     <message>
+        <source>請至設定修正 %@ 的「%@」（其中含有無法傳送的字元 %@）</source>
+        <translation>設定で %@ の「%@」を直してください（送信できない文字 %@ が含まれています）</translation>
+    </message>
+    <message>
         <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
         <translation>設定で %@ API Key を入力し直してください（送信できない文字 %@ が含まれています）</translation>
     </message>

@@ -828,6 +828,10 @@
         <translation>API Base URL</translation>
     </message>
     <message>
+        <source>請至設定修正 %@ 的「%@」（其中含有無法傳送的字元 %@）</source>
+        <translation>설정에서 %@의 “%@”을(를) 고치세요(보낼 수 없는 문자 %@ 포함)</translation>
+    </message>
+    <message>
         <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
         <translation>설정에서 %@ API Key를 다시 입력하세요(보낼 수 없는 문자 %@ 포함)</translation>
     </message>

@@ -828,6 +828,10 @@
         <translation>API Base URL</translation>
     </message>
     <message>
+        <source>請至設定修正 %@ 的「%@」（其中含有無法傳送的字元 %@）</source>
+        <translation>请至设置修正 %@ 的“%@”（其中含有无法发送的字符 %@）</translation>
+    </message>
+    <message>
         <source>請至設定重新填入 %@ API Key（其中含有無法傳送的字元 %@）</source>
         <translation>请至设置重新填入 %@ API Key（其中含有无法发送的字符 %@）</translation>
     </message>

@@ -9,7 +9,6 @@
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,16 +86,6 @@ bool makePrivateFolder(const QString &path, QString *error)
     return true;
 }
 
-bool readSettingsFile(const QString &path, QSettings::SettingsMap &map)
-{
-    const RegularFile::Read read = RegularFile::read(path, JsonSettingsFormat::maxFileBytes);
-    if (read.status != RegularFile::Read::Status::read)
-        return false;
-    QBuffer buffer;
-    buffer.setData(read.data);
-    buffer.open(QIODevice::ReadOnly);
-    return JsonSettingsFormat::read(buffer, map);
-}
 } // namespace
 
 QStringList migratedDefaultsKeys()
@@ -124,7 +113,8 @@ void migrateHistoryIfNeeded(const QString &bundleIdentifier, const QString &home
     if (base.isEmpty())
         return;
     const QString destination = HistoryManager::defaultFileURL().toLocalFile();
-    if (QFileInfo::exists(destination))
+    // Anything there counts, a link to nothing too: the copy would be written through it.
+    if (RegularFile::kindOf(destination) != RegularFile::Kind::missing)
         return;
     const QString standardizedBase = standardized(base);
     for (const QString &source : historySourceDirectories(bundleIdentifier, homeFolder)) {
@@ -133,8 +123,11 @@ void migrateHistoryIfNeeded(const QString &bundleIdentifier, const QString &home
         for (const QString &name : historyFolderNames) {
             const QString candidate
                 = source + QLatin1Char('/') + name + QLatin1Char('/') + historyFileName;
-            const QFileInfo info(candidate);
-            if (!info.isFile() || !info.isReadable())
+            // A FIFO, a device, a folder or a link to one of them is no history: it is skipped
+            // with the line of any other candidate that cannot be copied.
+            const RegularFile::Kind kind = RegularFile::kindOf(candidate);
+            if (kind == RegularFile::Kind::missing
+                || (kind == RegularFile::Kind::regular && !QFileInfo(candidate).isReadable()))
                 continue;
             QString error;
             const std::optional<QByteArray> history = readHistory(candidate, &error);
@@ -179,13 +172,13 @@ void migratePreferencesIfNeeded(UserDefaults &defaults, const QString &bundleIde
 {
     const QStringList keys = migratedDefaultsKeys();
     for (const QString &path : preferenceFileCandidates(bundleIdentifier, homeFolder)) {
-        QSettings::SettingsMap values;
-        if (!readSettingsFile(path, values))
+        const std::optional<QSettings::SettingsMap> values = JsonSettingsFormat::readFile(path);
+        if (!values)
             continue;
         for (const QString &key : keys) {
             if (defaults.contains(key))
                 continue;
-            const QVariant value = values.value(key);
+            const QVariant value = values->value(key);
             // A JSON null is no value to store.
             if (value.isValid() && value.typeId() != QMetaType::Nullptr)
                 defaults.set(key, value);

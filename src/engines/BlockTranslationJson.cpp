@@ -1,5 +1,7 @@
 #include "engines/BlockTranslationJson.h"
 
+#include "engines/UsableTranslations.h"
+
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,8 +36,10 @@ std::optional<QStringList> translationsById(const QJsonArray &entries, const Tex
         const double number = id.toDouble(-1);
         // Only ids of blocks matter; checking the range first also keeps a huge id from being
         // converted to an integer it does not fit.
+        // A blank text is no translation: the block keeps its source, as a missing one does.
         if (id.isDouble() && number >= 0 && number < double(blocks.size())
-            && std::floor(number) == number && text.isString())
+            && std::floor(number) == number && text.isString()
+            && !UsableTranslations::isBlank(text.toString()))
             byId.insert(qint64(number), text.toString());
     }
     if (byId.isEmpty() && !blocks.isEmpty())

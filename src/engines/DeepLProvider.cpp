@@ -27,7 +27,7 @@ void translateBatch(const QUrl &url, const HeaderList &headers, const QString &t
         {QStringLiteral("preserve_formatting"), true},
         {QStringLiteral("model_type"), QStringLiteral("prefer_quality_optimized")}};
     postJSONForTranslations(
-        url, headers, QJsonDocument(body), provider,
+        url, headers, QJsonDocument(body), provider, batch,
         [batch](const QByteArray &data, AppError *error) {
             return DeepLProvider::readReply(data, batch, error);
         },

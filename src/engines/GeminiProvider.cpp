@@ -8,6 +8,7 @@
 #include "engines/MainThreadDelivery.h"
 #include "engines/ServiceEndpoints.h"
 #include "engines/TranslationProviderError.h"
+#include "engines/UsableTranslations.h"
 #include "localization/LocalizedString.h"
 
 #include <QJsonArray>
@@ -60,7 +61,8 @@ QString singleOutcome(const HttpReply &reply)
     if (reply.status && (*reply.status < 200 || *reply.status > 299))
         return localizedFormat(QStringLiteral("❌ Gemini API 錯誤 %d：%@"),
                                {*reply.status, apiErrorMessage(reply.body)});
-    if (const auto text = GeminiProvider::readReplyText(reply.body))
+    if (const auto text = GeminiProvider::readReplyText(reply.body);
+        text && !UsableTranslations::isBlank(*text))
         return text->trimmed();
     return localizedString(QStringLiteral("❌ API 回應格式錯誤或金鑰無效"));
 }

@@ -7,6 +7,7 @@
 #include "engines/SequentialBatches.h"
 #include "engines/ServiceEndpoints.h"
 #include "engines/TranslationProviderError.h"
+#include "engines/UsableTranslations.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -82,13 +83,15 @@ QPointer<QNetworkReply> translateGoogleFreeChunk(const QStringList &texts, const
     request.setRawHeader("User-Agent", "Mozilla/5.0");
     return HttpExchange::send(
         request, "GET", {}, RequestTimeouts::googleFree,
-        [start, count = texts.size(), completion = std::move(completion)](const HttpReply &reply) {
+        [start, texts, completion = std::move(completion)](const HttpReply &reply) {
             if (const auto failure = httpFailure(reply, freeProvider))
                 return completion(std::nullopt, failure);
-            const auto pieces = readFreeReply(reply.body, count);
-            if (!pieces)
+            const auto pieces = readFreeReply(reply.body, texts.size());
+            const auto kept
+                = pieces ? UsableTranslations::keepingSources(*pieces, texts) : std::nullopt;
+            if (!kept)
                 return completion(std::nullopt, freeReplyUnreadable());
-            completion(ChunkResult {start, *pieces}, std::nullopt);
+            completion(ChunkResult {start, *kept}, std::nullopt);
         });
 }
 
@@ -188,7 +191,7 @@ void translateCloudBatch(const QUrl &url, const QByteArray &apiKey, const QStrin
                             {QStringLiteral("format"), QStringLiteral("text")}};
     // The key travels in a header, never in the URL, so no log or proxy ever sees it.
     postJSONForTranslations(
-        url, {{"x-goog-api-key", apiKey}}, QJsonDocument(body), cloudProvider,
+        url, {{"x-goog-api-key", apiKey}}, QJsonDocument(body), cloudProvider, batch,
         [count = batch.size()](const QByteArray &data, AppError *error) {
             return readCloudReply(data, count, error);
         },

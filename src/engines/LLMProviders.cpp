@@ -7,6 +7,7 @@
 #include "engines/PostJSON.h"
 #include "engines/ServiceEndpoints.h"
 #include "engines/TranslationProviderError.h"
+#include "engines/UsableTranslations.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 
@@ -31,7 +32,7 @@ AppError invalidConfiguration(const QString &message)
 
 // Posts the body and hands the reply's JSON object to the reader, which picks the answer out
 // of it. A body that is no JSON fails with the JSON reader's error, an empty or non-object
-// top level as unreadable.
+// top level, or an answer that is blank, as unreadable.
 void postForAnswer(const QUrl &url, const HeaderList &headers, const QJsonObject &body,
                    const QString &provider,
                    std::function<std::optional<QString>(const QJsonObject &)> reader,
@@ -49,7 +50,7 @@ void postForAnswer(const QUrl &url, const HeaderList &headers, const QJsonObject
                  const auto answer = document->isObject() && !document->object().isEmpty()
                      ? reader(document->object())
                      : std::nullopt;
-                 if (!answer)
+                 if (!answer || UsableTranslations::isBlank(*answer))
                      return completion(std::nullopt, unreadable(provider));
                  completion(*answer, std::nullopt);
              });

@@ -23,7 +23,7 @@ void translateBatch(const QUrl &url, const HeaderList &headers, const TextBlocks
     for (const TextBlock &block : batch)
         body.append(QJsonObject {{QStringLiteral("text"), block.text}});
     postJSONForTranslations(
-        url, headers, QJsonDocument(body), provider,
+        url, headers, QJsonDocument(body), provider, batch,
         [count = batch.size()](const QByteArray &data, AppError *error) {
             return MicrosoftTranslatorProvider::readReply(data, count, error);
         },

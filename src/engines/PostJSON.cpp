@@ -2,6 +2,7 @@
 
 #include "engines/ApiErrorMessage.h"
 #include "engines/TranslationProviderError.h"
+#include "engines/UsableTranslations.h"
 
 std::optional<AppError> httpFailure(const HttpReply &reply, const QString &provider)
 {
@@ -34,13 +35,16 @@ void postJSON(const QUrl &url, const HeaderList &headers, const QJsonDocument &b
 }
 
 void postJSONForTranslations(const QUrl &url, const HeaderList &headers, const QJsonDocument &body,
-                             const QString &provider, TranslationsReader read,
-                             ResultCompletion<QStringList> completion,
+                             const QString &provider, const TextBlocks &batch,
+                             TranslationsReader read, ResultCompletion<QStringList> completion,
                              std::chrono::milliseconds timeout)
 {
+    QStringList sources;
+    for (const TextBlock &block : batch)
+        sources.append(block.text);
     postJSON(
         url, headers, body, provider,
-        [read = std::move(read), completion = std::move(completion)](
+        [provider, sources, read = std::move(read), completion = std::move(completion)](
             std::optional<QByteArray> data, std::optional<AppError> error) {
             if (error)
                 return completion(std::nullopt, error);
@@ -48,7 +52,11 @@ void postJSONForTranslations(const QUrl &url, const HeaderList &headers, const Q
             const auto translations = read(*data, &readError);
             if (!translations)
                 return completion(std::nullopt, readError);
-            completion(translations, std::nullopt);
+            const auto kept = UsableTranslations::keepingSources(*translations, sources);
+            if (!kept)
+                return completion(std::nullopt,
+                                  TranslationProviderError::invalidResponse(provider).toAppError());
+            completion(kept, std::nullopt);
         },
         timeout);
 }

@@ -2,6 +2,7 @@
 
 #include "engines/HttpExchange.h"
 #include "engines/ResultCompletion.h"
+#include "engines/TextBlock.h"
 
 #include <QJsonDocument>
 #include <QList>
@@ -26,8 +27,9 @@ using TranslationsReader
     = std::function<std::optional<QStringList>(const QByteArray &body, AppError *error)>;
 
 // postJSON for a batch of texts: the good reply's body goes through read, and the completion
-// gets its translations or the reader's error.
+// gets its translations or the reader's error. A blank translation keeps its block's source; a
+// reply without one real translation is the provider's unreadable reply.
 void postJSONForTranslations(const QUrl &url, const HeaderList &headers, const QJsonDocument &body,
-                             const QString &provider, TranslationsReader read,
-                             ResultCompletion<QStringList> completion,
+                             const QString &provider, const TextBlocks &batch,
+                             TranslationsReader read, ResultCompletion<QStringList> completion,
                              std::chrono::milliseconds timeout = RequestTimeouts::postJSON);

@@ -6,6 +6,8 @@
 #include "engines/APIKeys.h"
 #include "engines/AppleTranslationBridge.h"
 #include "engines/RemoteConsent.h"
+#include "engines/SettingCharacters.h"
+#include "engines/UsableTranslations.h"
 #include "localization/LocalizedString.h"
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
@@ -121,6 +123,10 @@ void TranslationManager::translateBlocks(const TextBlocks &blocks, BlocksComplet
         completion(std::nullopt, unsendable);
         return;
     }
+    if (const auto unsendable = SettingCharacters::unsendableSettingError(engine, defaults)) {
+        completion(std::nullopt, unsendable);
+        return;
+    }
     (m_runner.*route.task)(blocks, key, target, std::move(completion));
 }
 
@@ -142,12 +148,17 @@ void TranslationManager::translateOnDevice(const TextBlocks &blocks, const QStri
     for (const TextBlock &block : blocks)
         texts.append(block.text);
     m_runner.onDevice(
-        texts, target, [completion](std::optional<QStringList> results, QStringList missingPairs) {
+        texts, target,
+        [completion, texts](std::optional<QStringList> results, QStringList missingPairs) {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [completion, results = std::move(results), missingPairs = std::move(missingPairs)] {
-                    if (results)
-                        completion(results, std::nullopt);
+                [completion, texts, results = std::move(results),
+                 missingPairs = std::move(missingPairs)] {
+                    // A blank answer keeps its source; none at all is the engine's failure.
+                    const auto kept = results ? UsableTranslations::keepingSources(*results, texts)
+                                              : std::nullopt;
+                    if (kept)
+                        completion(kept, std::nullopt);
                     else
                         completion(std::nullopt, AppleTranslationBridge::failure(missingPairs));
                 },

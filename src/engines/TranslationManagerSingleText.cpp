@@ -5,8 +5,10 @@
 #include "engines/LLMProviders.h"
 #include "engines/MainThreadDelivery.h"
 #include "engines/RemoteConsent.h"
+#include "engines/SettingCharacters.h"
 #include "engines/SingleResultText.h"
 #include "engines/TranslationManager.h"
+#include "engines/UsableTranslations.h"
 
 #include "engines/AppleTranslationBridge.h"
 #include "history/HistoryManager.h"
@@ -150,6 +152,10 @@ void TranslationManager::translateText(const QString &text, TextCompletion compl
         deliver(failureText(*unsendable));
         return;
     }
+    if (const auto unsendable = SettingCharacters::unsendableSettingError(engine, defaults)) {
+        deliver(failureText(*unsendable));
+        return;
+    }
     translateTextRemotely(engine, text, target, key, std::move(deliver));
 }
 
@@ -201,7 +207,7 @@ void TranslationManager::translateTextOnDevice(const QString &text, const QStrin
     }
     m_runner.onDeviceText(
         {text}, target, [deliver](std::optional<QStringList> results, QStringList missingPairs) {
-            if (results && !results->isEmpty())
+            if (results && !results->isEmpty() && !UsableTranslations::isBlank(results->first()))
                 deliverLater(deliver, results->first());
             else if (missingPairs.isEmpty())
                 deliverLater(deliver,

@@ -6,12 +6,15 @@
 #include "settings/RegularFile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +37,17 @@ void writeSnapshot(const HistoryItems &snapshot, const QString &path)
                                         "left as it is.")
                              .arg(path));
     QString error;
-    if (const std::optional<QByteArray> data = HistoryFileFormat::encode(snapshot, &error)) {
+    std::optional<QByteArray> data = HistoryFileFormat::encode(snapshot, &error);
+    // Starred entries are never dropped for size; a file they alone make too large would be
+    // set aside unread at the next launch, so the one before stays.
+    if (data && data->size() > HistoryManager::maxFileBytes) {
+        data.reset();
+        error = QStringLiteral("the history would be larger than %1 MB, more than a launch reads "
+                               "back; %2 is left as it is.")
+                    .arg(HistoryManager::maxFileBytes / (1024 * 1024))
+                    .arg(path);
+    }
+    if (data) {
         // QSaveFile writes beside the file and renames over it, so an interrupted write leaves
         // the previous list whole.
         QSaveFile file(path);
@@ -54,10 +67,32 @@ void writeSnapshot(const HistoryItems &snapshot, const QString &path)
 
 } // namespace
 
+namespace {
+// Made at the first translation; an answer still queued when the quit begins may make it then.
+QPointer<HistoryManager> sharedStore;
+
+void connectQuitFlush()
+{
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     QCoreApplication::instance(), [] {
+                         QCoreApplication::sendPostedEvents();
+                         if (sharedStore)
+                             sharedStore->flushForQuit();
+                     });
+}
+} // namespace
+
+// From the application's start, so an answer still queued at the quit reaches the shared
+// store even when it is the one that makes it.
+Q_COREAPP_STARTUP_FUNCTION(connectQuitFlush)
+
 HistoryManager &HistoryManager::shared()
 {
-    static HistoryManager *instance
-        = new HistoryManager(defaultFileURL(), QCoreApplication::instance());
+    static HistoryManager *instance = [] {
+        auto *store = new HistoryManager(defaultFileURL(), QCoreApplication::instance());
+        sharedStore = store;
+        return store;
+    }();
     return *instance;
 }
 
@@ -81,8 +116,10 @@ HistoryManager::HistoryManager(const QUrl &fileURL, QObject *parent)
     QDir().mkpath(folder);
     PrivateFile::restrictFolder(folder);
     if (auto *app = QCoreApplication::instance()) {
-        connect(app, &QCoreApplication::aboutToQuit, this,
-                [this] { waitForPendingWrites(quitWriteTimeoutMs); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            QCoreApplication::sendPostedEvents();
+            flushForQuit();
+        });
     }
     load();
 }
@@ -97,6 +134,9 @@ HistoryManager::~HistoryManager()
 
 void HistoryManager::add(const QString &source, const QString &translation)
 {
+    // An entry without a text to show is no translation to keep.
+    if (source.trimmed().isEmpty() || translation.trimmed().isEmpty())
+        return;
     if (!m_history.isEmpty() && m_history.first().originalText == source
         && m_history.first().translatedText == translation)
         return;
@@ -104,14 +144,19 @@ void HistoryManager::add(const QString &source, const QString &translation)
     item.originalText = source;
     item.translatedText = translation;
     item.timestamp = HistoryItem::currentTimestamp();
-    QMetaObject::invokeMethod(
-        this,
-        [this, item] {
-            change([&] { m_history.prepend(item); }, [&] { emit itemInserted(0); });
-            trimToMaxItems();
-            save();
-        },
-        Qt::QueuedConnection);
+    m_pendingAdds.append(item);
+    QMetaObject::invokeMethod(this, &HistoryManager::insertPendingAdds, Qt::QueuedConnection);
+}
+
+void HistoryManager::insertPendingAdds()
+{
+    const HistoryItems pending = std::exchange(m_pendingAdds, {});
+    for (const HistoryItem &item : pending) {
+        change([&] { m_history.prepend(item); }, [&] { emit itemInserted(0); });
+        trimToMaxItems();
+        trimToFileLimit();
+        save();
+    }
 }
 
 void HistoryManager::toggleStar(const QUuid &id)
@@ -192,7 +237,43 @@ void HistoryManager::restore(const HistoryItems &items)
             }
         });
     trimToMaxItems();
+    trimToFileLimit();
     save();
+}
+
+qint64 HistoryManager::entryBytes(const HistoryItem &item)
+{
+    auto found = m_entryBytes.constFind(item.id);
+    if (found != m_entryBytes.cend())
+        return *found;
+    // Measured unstarred: "false" is the longer of the two, so a star never outgrows it.
+    HistoryItem unstarred = item;
+    unstarred.isStarred = false;
+    QString error;
+    const std::optional<QByteArray> encoded = HistoryFileFormat::encode({unstarred}, &error);
+    return *m_entryBytes.insert(item.id, encoded ? encoded->size() - 2 : 0);
+}
+
+void HistoryManager::trimToFileLimit()
+{
+    // The brackets, and a comma between entries.
+    qint64 bytes = 1;
+    for (const HistoryItem &item : std::as_const(m_history))
+        bytes += entryBytes(item) + 1;
+    for (qsizetype index = m_history.size() - 1; index >= 0 && bytes > maxFileBytes; --index) {
+        const HistoryItem &item = m_history.at(index);
+        if (item.isStarred)
+            continue;
+        bytes -= entryBytes(item) + 1;
+        m_entryBytes.remove(item.id);
+        printLine(QStringLiteral("The history file would be larger than %1 MB, more than a launch "
+                                 "reads back; dropped its oldest unstarred entry, of %2.")
+                      .arg(maxFileBytes / (1024 * 1024))
+                      .arg(QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc())
+                               .addMSecs(qint64(item.timestamp * 1000))
+                               .toString(Qt::ISODate)));
+        change([&] { m_history.removeAt(index); }, [&] { emit itemRemoved(index); });
+    }
 }
 
 void HistoryManager::trimToMaxItems()
@@ -227,6 +308,8 @@ bool HistoryManager::keepOverfullFile()
                       .arg(maxItems));
         return false;
     }
+    // A copy takes the permissions of the file it copies, which may have been wider.
+    PrivateFile::restrict(kept);
     m_fileHeldMoreThanKept = false;
     printLine(QStringLiteral("The history file held more than %1 entries; kept it as %2 before "
                              "dropping the oldest.")
@@ -245,6 +328,12 @@ void HistoryManager::save()
     }
     m_persistenceQueue->start(
         [snapshot = m_history, path = m_fileURL.toLocalFile()] { writeSnapshot(snapshot, path); });
+}
+
+void HistoryManager::flushForQuit()
+{
+    insertPendingAdds();
+    waitForPendingWrites(quitWriteTimeoutMs);
 }
 
 bool HistoryManager::waitForPendingWrites(int timeoutMs)

@@ -2,6 +2,7 @@
 
 #include "history/HistoryItem.h"
 
+#include <QHash>
 #include <QObject>
 #include <QThreadPool>
 #include <QUrl>
@@ -21,7 +22,9 @@ class HistoryManager : public QObject
 public:
     // The size above which trimToMaxItems drops unstarred entries.
     static constexpr int maxItems = 1000;
-    // Far above what maxItems entries take; a larger file is kept aside unread.
+    // Far above what maxItems entries of common length take; a larger file is kept aside
+    // unread. The store never writes a larger one: an addition or a restore that would make
+    // the file larger drops the oldest unstarred entries until it fits, one line for each.
     static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
     // How long the quit waits for writes still queued, so the last change reaches the disk.
     static constexpr int quitWriteTimeoutMs = 3000;
@@ -40,8 +43,10 @@ public:
     const HistoryItems &history() const { return m_history; }
     QUrl fileURL() const { return m_fileURL; }
 
-    // Stores a new entry unless it repeats the newest one; the entry is inserted by a queued
-    // call, so an entry still queued is not yet seen by the repeat check.
+    // Stores a new entry unless it repeats the newest one or a text of it is empty or white
+    // space; the entry is inserted by a queued call, so an entry still queued is not yet seen
+    // by the repeat check. An entry still queued when the quit begins is inserted and written
+    // before the quit ends.
     void add(const QString &source, const QString &translation);
     void toggleStar(const QUuid &id);
     std::optional<HistoryItem> remove(const QUuid &id);
@@ -53,6 +58,10 @@ public:
     void save();
     // Blocks until every write scheduled so far has finished, or the time is up (false).
     bool waitForPendingWrites(int timeoutMs);
+    // What the quit runs once the main thread's queue is delivered (an answer that arrived just
+    // before it may still wait there, and so may the entry it added): the entries still queued
+    // are inserted and every write waited for, at most quitWriteTimeoutMs.
+    void flushForQuit();
 
 signals:
     void historyWillChange();
@@ -68,6 +77,10 @@ signals:
 
 private:
     void load();
+    void insertPendingAdds();
+    void trimToFileLimit();
+    // What the entry takes in the file, kept per entry so a trim does not encode them all again.
+    qint64 entryBytes(const HistoryItem &item);
     template<typename Mutation, typename Announcement>
     void change(Mutation &&mutation, Announcement &&announcement)
     {
@@ -78,6 +91,8 @@ private:
     }
 
     HistoryItems m_history;
+    HistoryItems m_pendingAdds;
+    QHash<QUuid, qint64> m_entryBytes;
     const QUrl m_fileURL;
     // Set when an unreadable file could not be moved aside: writing would replace it.
     bool m_keepsUnreadableFile = false;

@@ -23,8 +23,14 @@ QStringList ApertiumPipeline::commandFor(const QString &modeFile)
 {
     // The mode file is the direction's shell pipeline; the tools' own helper rewrites it for
     // null-flush mode. "$1" "-n" leaves unknown words unmarked, "$2" is the tagger's option.
+    // A tool that dies leaves the others waiting on their pipes, and the shell with them: the
+    // shell runs the tools as its own background children, the first keeping this program's
+    // input as its input, and the first tool to end ends the whole group, so the death shows
+    // as the shell's end.
     return {QStringLiteral("bash"), QStringLiteral("-c"),
-            QStringLiteral("set -- -n ''; eval \"$(apertium-wblank-mode -z \"$0\")\""), modeFile};
+            QStringLiteral("set -- -n ''; mode=$(apertium-wblank-mode -z \"$0\") || exit; "
+                           "trap 'kill -9 0' CHLD; eval \"0<&0 $mode &\"; wait"),
+            modeFile};
 }
 
 void ApertiumPipeline::translate(const QStringList &texts, Completion completion)

@@ -13,9 +13,9 @@ class QTimer;
 
 // One translation direction's tools kept running between calls: starting them costs far more
 // than a panel's worth of lines. The tools run in null-flush mode, so each text, ended by a NUL,
-// comes back as one answer ended by a NUL, in order. A pipeline that dies, or that does not
-// answer a call within its time limit, is ended; its pending calls fail and the next call starts
-// a fresh one.
+// comes back as one answer ended by a NUL, in order. A pipeline that dies (any one of its tools,
+// busy or idle, noticed as it ends), or that does not answer a call within its time limit, is
+// ended; its pending calls fail and the next call starts a fresh one.
 class ApertiumPipeline : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,9 @@
 
 QString userHomeDirectory()
 {
+    const QString given = qEnvironmentVariable("LUMIVANE_HOME");
+    if (!given.isEmpty() && QDir::isAbsolutePath(given))
+        return given;
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
     passwd entry {};

@@ -1,5 +1,7 @@
 #include "settings/DamagedFile.h"
 
+#include "settings/PrivateFile.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -19,7 +21,11 @@ QString asidePath(const QString &filePath, const QString &tag)
 QString setAside(const QString &filePath)
 {
     const QString aside = asidePath(filePath, QStringLiteral("damaged"));
-    return QFile::rename(filePath, aside) ? aside : QString();
+    if (!QFile::rename(filePath, aside))
+        return QString();
+    // It holds what the file held, for the user alone, wherever the file was kept.
+    PrivateFile::restrict(aside);
+    return aside;
 }
 
 } // namespace DamagedFile

@@ -3,6 +3,7 @@
 #include "settings/DamagedFile.h"
 #include "settings/RegularFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,13 +27,6 @@ void setAside(const QString &filePath)
 // QSettings reads the file at creation and again whenever it changed on disk, and after a
 // failed read its next write would replace the file with only the keys changed since: a file
 // it cannot read is kept aside first, and the store goes on empty.
-void sayLeftAlone(const QString &filePath, const char *outcome)
-{
-    std::printf("Settings file %s is not a regular file; it is left alone and %s.\n",
-                qPrintable(filePath), outcome);
-    std::fflush(stdout);
-}
-
 bool readOrSetAside(QIODevice &device, QSettings::SettingsMap &map)
 {
     auto *file = qobject_cast<QFile *>(&device);
@@ -60,6 +54,13 @@ bool writeRegularFile(QIODevice &device, const QSettings::SettingsMap &map)
     return write(device, map);
 }
 } // namespace
+
+void sayLeftAlone(const QString &filePath, const char *outcome)
+{
+    std::printf("Settings file %s is not a regular file; it is left alone and %s.\n",
+                qPrintable(filePath), outcome);
+    std::fflush(stdout);
+}
 
 QSettings::Format format()
 {
@@ -93,6 +94,20 @@ bool read(QIODevice &device, QSettings::SettingsMap &map)
     for (auto it = object.begin(); it != object.end(); ++it)
         map.insert(it.key(), it.value().toVariant());
     return true;
+}
+
+std::optional<QSettings::SettingsMap> readFile(const QString &filePath)
+{
+    const RegularFile::Read read = RegularFile::read(filePath, maxFileBytes);
+    if (read.status != RegularFile::Read::Status::read)
+        return std::nullopt;
+    QBuffer buffer;
+    buffer.setData(read.data);
+    buffer.open(QIODevice::ReadOnly);
+    QSettings::SettingsMap map;
+    if (!JsonSettingsFormat::read(buffer, map))
+        return std::nullopt;
+    return map;
 }
 
 bool write(QIODevice &device, const QSettings::SettingsMap &map)

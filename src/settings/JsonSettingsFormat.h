@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include <optional>
+
 // QSettings' INI format loses value types; the settings rules depend on them, so the store is a
 // flat JSON object whose booleans, numbers and strings keep their types. A file that is not a
 // JSON object is renamed to "<name>.damaged-<time>" when the store reads it, with a line on
@@ -18,5 +20,10 @@ QSettings::Format format();
 // path, which QSettings keeps in memory only) when something other than a plain file is there.
 QString storePath(const QString &filePath);
 bool read(QIODevice &device, QSettings::SettingsMap &map);
+// What a plain file at filePath holds; none when it is missing, no plain file, larger than
+// maxFileBytes or no JSON object.
+std::optional<QSettings::SettingsMap> readFile(const QString &filePath);
+// The one line that says something other than a plain file is at filePath, and what follows.
+void sayLeftAlone(const QString &filePath, const char *outcome);
 bool write(QIODevice &device, const QSettings::SettingsMap &map);
 } // namespace JsonSettingsFormat

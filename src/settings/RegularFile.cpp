@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace RegularFile {
 
 Kind kindOf(const QString &path)
@@ -17,19 +23,38 @@ Kind kindOf(const QString &path)
 Read read(const QString &path, qint64 maxBytes)
 {
     Read result;
+    const auto notRegular = [&] {
+        result.status = Read::Status::notRegular;
+        result.error = QStringLiteral("%1 is not a regular file.").arg(path);
+        return result;
+    };
     switch (kindOf(path)) {
     case Kind::missing:
         result.status = Read::Status::missing;
         return result;
     case Kind::other:
-        result.status = Read::Status::notRegular;
-        result.error = QStringLiteral("%1 is not a regular file.").arg(path);
-        return result;
+        return notRegular();
     case Kind::regular:
         break;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Non-blocking, and checked again on what was opened: a FIFO put there since the look
+    // above must not hold the reader until a writer comes.
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = QString::fromLocal8Bit(std::strerror(errno));
+        return result;
+    }
+    struct stat status
+    {
+    };
+    QFile file;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return notRegular();
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         result.error = file.errorString();
         return result;
     }

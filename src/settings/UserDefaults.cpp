@@ -2,18 +2,42 @@
 
 #include "settings/JsonSettingsFormat.h"
 #include "settings/PrivateFile.h"
+#include "settings/RegularFile.h"
 #include "settings/SettingsChanges.h"
 #include "settings/SettingsFileWatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
+
+namespace {
+// QSettings also writes a change of its own a moment after it, opening the file before it
+// looks at it; that write waits for the same check as the store's own.
+class FileCheckGate : public QObject
+{
+public:
+    explicit FileCheckGate(std::function<bool()> fileUsable)
+        : m_fileUsable(std::move(fileUsable))
+    { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::UpdateRequest && !m_fileUsable();
+    }
+
+private:
+    std::function<bool()> m_fileUsable;
+};
+} // namespace
 
 UserDefaults::UserDefaults(const QString &filePath)
     : m_filePath(filePath)
@@ -22,13 +46,25 @@ UserDefaults::UserDefaults(const QString &filePath)
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     m_settings = std::make_unique<QSettings>(JsonSettingsFormat::storePath(filePath),
                                              JsonSettingsFormat::format());
+    m_gate = std::make_unique<FileCheckGate>([this] { return fileIsUsable(); });
+    m_settings->installEventFilter(m_gate.get());
     // Another program's change is read before the next use, as the store reads a change of
     // its own; a file damaged by it is kept aside like one found at launch.
-    if (QCoreApplication::instance())
-        m_watcher = std::make_unique<SettingsFileWatcher>(filePath, [this] { sync(); });
+    if (QCoreApplication::instance()) {
+        m_quietRecheck = std::make_unique<QTimer>();
+        m_quietRecheck->setSingleShot(true);
+        m_quietRecheck->setInterval(unreadableQuietMs);
+        QObject::connect(m_quietRecheck.get(), &QTimer::timeout, [this] { sync(); });
+        m_watcher = std::make_unique<SettingsFileWatcher>(filePath, [this] { readChange(); });
+    }
 }
 
-UserDefaults::~UserDefaults() = default;
+UserDefaults::~UserDefaults()
+{
+    // Its end would write pending changes, opening whatever is at the file's place now.
+    if (!m_settings->fileName().isEmpty() && !fileIsUsable())
+        (void)m_settings.release();
+}
 
 UserDefaults &UserDefaults::standard()
 {
@@ -166,15 +202,46 @@ void UserDefaults::remove(const QString &key)
 
 void UserDefaults::write()
 {
+    if (!fileIsUsable())
+        return;
     // The store replaces the file, which keeps the permissions it had: a new file is made
     // private before the first write, an existing one narrowed before every write.
     QFile file(m_filePath);
-    if (file.exists())
-        PrivateFile::restrict(file);
+    if (RegularFile::kindOf(m_filePath) != RegularFile::Kind::missing)
+        PrivateFile::restrict(m_filePath);
     else if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                        QFile::ReadOwner | QFile::WriteOwner))
         file.close();
     m_settings->sync();
+}
+
+bool UserDefaults::fileIsUsable()
+{
+    // A store that found no plain file at launch keeps its settings in memory and said so then.
+    if (m_settings->fileName().isEmpty())
+        return false;
+    if (RegularFile::kindOf(m_filePath) != RegularFile::Kind::other) {
+        m_refusalSaid = false;
+        return true;
+    }
+    // Said once while it lasts: every change would say it again.
+    if (!std::exchange(m_refusalSaid, true))
+        JsonSettingsFormat::sayLeftAlone(m_filePath, "the settings are not saved");
+    return false;
+}
+
+void UserDefaults::readChange()
+{
+    // Another program may write the file in parts: what does not read as settings now is read
+    // again once the file has been quiet for a while, and only what is still unreadable then
+    // is kept aside as damaged.
+    if (RegularFile::kindOf(m_filePath) == RegularFile::Kind::regular
+        && !JsonSettingsFormat::readFile(m_filePath)) {
+        m_quietRecheck->start();
+        return;
+    }
+    m_quietRecheck->stop();
+    sync();
 }
 
 void UserDefaults::registerDefaults(const QVariantMap &defaults)
@@ -191,7 +258,9 @@ QStringList UserDefaults::storedKeys() const
 void UserDefaults::sync()
 {
     const QVariantMap before = storedValues();
-    m_settings->sync();
+    // Checked before QSettings opens the path: opening a FIFO would wait for a writer forever.
+    if (fileIsUsable())
+        m_settings->sync();
     tellChangesSince(before);
 }
 

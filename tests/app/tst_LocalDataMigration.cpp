@@ -1,6 +1,7 @@
 #include "app/LocalDataMigration.h"
 #include "history/HistoryFileFormat.h"
 #include "settings/UserDefaults.h"
+#include "support/NonRegularFile.h"
 #include "support/StdoutCapture.h"
 
 #include <QDir>
@@ -112,11 +113,6 @@ private slots:
             << QVariantMap {{".local/share/Lumivane/history.json", "existing"},
                             {legacyFlatpakData + "/Lumivane/history.json", "legacy"}}
             << "existing";
-        QTest::newRow("a folder in place of a file is skipped")
-            << flatpakData
-            << QVariantMap {{".local/share/Lumivane/history.json/x", "not a history"},
-                            {".local/share/Clarivoxen/history.json", "Clarivoxen"}}
-            << "Clarivoxen";
     }
     void history()
     {
@@ -165,6 +161,54 @@ private slots:
                  qPrintable(lines.first()));
         QVERIFY(QFileInfo::exists(home.destination()));
         QVERIFY(QFileInfo::exists(damaged));
+    }
+
+    // A FIFO, a device, a folder or a link to nothing is no history to copy: it is skipped with
+    // its line and the next candidate is taken.
+    void aCandidateThatIsNoFileIsSkippedWithItsLine_data() { NonRegularFile::addRows("unused"); }
+    void aCandidateThatIsNoFileIsSkippedWithItsLine()
+    {
+        QFETCH(QString, kind);
+        const TemporaryHome home(flatpakData);
+        const QTemporaryDir elsewhere;
+        const QString candidate = home.path(".local/share/Lumivane/history.json");
+        QVERIFY(QDir().mkpath(QFileInfo(candidate).absolutePath()));
+        const QString missingTarget = elsewhere.filePath("nowhere/history.json");
+        QVERIFY(NonRegularFile::place(kind, candidate, missingTarget));
+        const QFileInfo before = NonRegularFile::snapshot(candidate);
+        writeFile(home.path(".local/share/Clarivoxen/history.json"), historyMarked("good"));
+
+        const QStringList lines = capturedStdout(
+            [&] { LocalDataMigration::migrateHistoryIfNeeded(current, home.path()); });
+
+        QCOMPARE(lines,
+                 QStringList {"Local data migration skipped history source " + candidate + ": "
+                              + candidate + " is not a regular file."});
+        QVERIFY(NonRegularFile::isLeftAlone(before, candidate, missingTarget));
+        QFile copied(home.destination());
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QVERIFY(copied.readAll().contains("good"));
+    }
+
+    // Whatever is at the destination, a link to nothing too, counts as a history there: the
+    // migration neither writes through it nor replaces it.
+    void nothingIsWrittenThroughTheDestination_data() { NonRegularFile::addRows("unused"); }
+    void nothingIsWrittenThroughTheDestination()
+    {
+        QFETCH(QString, kind);
+        const TemporaryHome home(flatpakData);
+        const QTemporaryDir elsewhere;
+        QVERIFY(QDir().mkpath(QFileInfo(home.destination()).absolutePath()));
+        const QString missingTarget = elsewhere.filePath("nowhere/history.json");
+        QVERIFY(NonRegularFile::place(kind, home.destination(), missingTarget));
+        const QFileInfo before = NonRegularFile::snapshot(home.destination());
+        writeFile(home.path(legacyFlatpakData + "/Lumivane/history.json"), historyMarked("old"));
+
+        const QStringList lines = capturedStdout(
+            [&] { LocalDataMigration::migrateHistoryIfNeeded(current, home.path()); });
+
+        QCOMPARE(lines, QStringList {});
+        QVERIFY(NonRegularFile::isLeftAlone(before, home.destination(), missingTarget));
     }
 
     void unwritableDestinationSkipsEverySourceAndStartsNothing()

@@ -232,6 +232,11 @@ private slots:
             row("good reply", Response::text(shape.reply({shape.entry(QStringLiteral("T:hello"))})),
                 {"T:hello"}, QString());
             row("empty list", Response::text(shape.reply({})), {}, unreadable);
+            row("empty translation", Response::text(shape.reply({shape.entry(QString())})), {},
+                unreadable);
+            row("white-space translation",
+                Response::text(shape.reply({shape.entry(QStringLiteral(" \n\t "))})), {},
+                unreadable);
             row("translation of the wrong type", Response::text(shape.reply({shape.entry(5)})), {},
                 unreadable);
             row("huge error message",
@@ -281,6 +286,40 @@ private slots:
         QVERIFY(!recorder.errorDescription().isEmpty());
         if (error != QLatin1String("*"))
             QCOMPARE(recorder.errorDescription(), error);
+    }
+
+    // A blank translation of one block among others keeps that block's source, as a block the
+    // reply left out does; the other block keeps its translation.
+    void aBlankTranslationKeepsItsSource_data()
+    {
+        QTest::addColumn<EngineTask>("task");
+        QTest::addColumn<Response>("response");
+        for (const Engine &engine : engines()) {
+            // The free endpoint answers a chunk as one joined text, not one entry per block.
+            if (QLatin1String(engine.name) == QLatin1String("Google free endpoint"))
+                continue;
+            const ReplyShape &shape = engine.shape;
+            const bool numbered = shape.entry("x").toObject().contains("id");
+            const QJsonArray entries = numbered
+                ? QJsonArray {QJsonObject {{"id", 0}, {"text", "T:one"}},
+                              QJsonObject {{"id", 1}, {"text", " \n"}}}
+                : QJsonArray {shape.entry(QStringLiteral("T:one")),
+                              shape.entry(QStringLiteral(" \n"))};
+            QTest::newRow(engine.name) << engine.task << Response::text(shape.reply(entries));
+        }
+    }
+    void aBlankTranslationKeepsItsSource()
+    {
+        QFETCH(EngineTask, task);
+        QFETCH(Response, response);
+        RemoteServiceFixture fixture;
+        UserDefaults::standard().set(SettingsKeys::compatibleBaseURL,
+                                     fixture.server().baseUrl() + "/v1");
+        fixture.server().answerAll(response);
+        CompletionRecorder<QStringList> recorder;
+        task(RemoteServiceFixture::blocksOf({"one", "two"}), secretKey, recorder.completion());
+        QVERIFY(recorder.wait());
+        QCOMPARE(recorder.value(), std::optional<QStringList>({"T:one", "two"}));
     }
 
     void theKeyTravelsOnlyInAHeader_data() { addEngineRows(); }

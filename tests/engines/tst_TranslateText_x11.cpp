@@ -2,6 +2,7 @@
 #include "engines/AppleTranslationBridge.h"
 #include "engines/RemoteConsent.h"
 #include "engines/TranslationManager.h"
+#include "engines/TranslationProviderError.h"
 #include "history/HistoryManager.h"
 #include "localization/LocalizationManager.h"
 #include "platform/KeychainStore.h"
@@ -336,9 +337,6 @@ private slots:
         QTest::newRow("no compatible key")
             << 7 << true << false << 200 << ""
             << "⚠️ 請至設定填入相容 API Key" << true << true << false;
-        QTest::newRow("empty answer: nothing copied or recorded")
-            << 5 << true << true << 200 << "  \n"
-            << "" << false << false << false;
         QTest::newRow("answer that begins with the failure sign")
             << 5 << true << true << 200 << "❌ 不是錯誤"
             << "❌ 不是錯誤" << false << true << false;
@@ -382,6 +380,47 @@ private slots:
                        recorded);
         if (beforeReturn)
             QCOMPARE(m_services->server().requestCount(), 0);
+    }
+
+    // An answer that is empty or white space is no translation, on every engine: the pane shows
+    // the engine's error for a reply it cannot use, and nothing reaches the history.
+    void aBlankAnswerIsTheEnginesError_data()
+    {
+        QTest::addColumn<int>("engineIndex");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("result");
+        const auto unreadable = [](const char *provider) {
+            return "❌ 翻譯失敗："
+                + TranslationProviderError::invalidResponse(QString::fromUtf8(provider))
+                      .toAppError()
+                      .description();
+        };
+        const QList<QString> results {unreadable("Google 免費翻譯"),
+                                      unreadable("Google Cloud"),
+                                      unreadable("Microsoft Translator"),
+                                      QStringLiteral("❌ API 回應格式錯誤或金鑰無效"),
+                                      unreadable("DeepL"),
+                                      unreadable("OpenAI"),
+                                      unreadable("Claude"),
+                                      unreadable("相容 API")};
+        for (qsizetype i = 0; i < remoteEngines.size(); ++i) {
+            QTest::addRow("%s, empty", remoteEngines.at(i).name) << int(i) << "" << results.at(i);
+            QTest::addRow("%s, white space", remoteEngines.at(i).name)
+                << int(i) << " \n\t" << results.at(i);
+        }
+    }
+    void aBlankAnswerIsTheEnginesError()
+    {
+        QFETCH(int, engineIndex);
+        QFETCH(QString, answer);
+        QFETCH(QString, result);
+        allow(remoteEngines.at(engineIndex));
+        m_answer = answer;
+        const auto delivery = translate(QStringLiteral("hello"));
+        QTRY_COMPARE(delivery->calls, 1);
+        QCOMPARE(delivery->result, result);
+        QTest::qWait(50);
+        QCOMPARE(historyEntries(), QStringList {});
     }
 
     // A line break in a key would end its header and start one of the key's own making: typed
@@ -542,10 +581,6 @@ private slots:
                                                                 << "THIS IS A CONNECTION TEST."
                                                                 << "This is a connection test."
                                                                 << "";
-        QTest::newRow("blank reply") << "zh-Hant"
-                                     << " \n "
-                                     << "This is a connection test."
-                                     << "";
     }
     void connectionTest()
     {

@@ -393,6 +393,45 @@ private slots:
         QCOMPARE(outcome.error->description(), errorText);
     }
 
+    // A setting that reaches a header or the request (the Microsoft region, the compatible base
+    // URL, a model) is held to the keys' rule, whoever wrote it: nothing is sent, and the card
+    // names the setting and its characters.
+    void aSettingWithControlCharactersIsNeverSent_data()
+    {
+        QTest::addColumn<int>("engineValue");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("errorText");
+        const auto row = [&](const char *name, int engine, const QString &setting,
+                             const QString &service, const QString &label) {
+            QTest::newRow(name) << engine << setting
+                                << "請至設定修正 " + service + " 的「" + label
+                    + "」（其中含有無法傳送的字元 U+000D U+000A）";
+        };
+        row("Microsoft region", 2, SettingsKeys::microsoftApiRegion, "Microsoft Azure", "地區");
+        row("OpenAI model", 5, SettingsKeys::openAIModel, "OpenAI", "模型名稱");
+        row("Claude model", 6, SettingsKeys::anthropicModel, "Claude", "模型名稱");
+        row("compatible base URL", 7, SettingsKeys::compatibleBaseURL, "相容 API", "API Base URL");
+        row("compatible model", 7, SettingsKeys::compatibleModel, "相容 API", "模型名稱");
+    }
+    void aSettingWithControlCharactersIsNeverSent()
+    {
+        QFETCH(int, engineValue);
+        QFETCH(QString, setting);
+        QFETCH(QString, errorText);
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.set(SettingsKeys::translationEngine, engineValue);
+        defaults.set(remoteConsentKey(static_cast<TranslationEngine>(engineValue)), true);
+        defaults.set(setting, QStringLiteral("eastus\r\nX-Injected: yes"));
+        QVERIFY(KeychainStore::shared().save(QStringLiteral("k-1"),
+                                             remoteEngines.at(engineValue - 1).account));
+        const Outcome outcome = translate();
+        defaults.remove(setting);
+        QVERIFY(m_engines.started.isEmpty());
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(outcome.error);
+        QCOMPARE(outcome.error->description(), errorText);
+    }
+
     void aLegacyKeyIsTrimmedBeforeItMoves()
     {
         UserDefaults &defaults = UserDefaults::standard();

@@ -1,5 +1,6 @@
 #include "history/HistoryFileFormat.h"
 #include "history/HistoryManager.h"
+#include "platform/TerminationSignals.h"
 #include "support/FileMode.h"
 #include "support/NonRegularFile.h"
 #include "support/StdoutCapture.h"
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,8 +21,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -181,6 +185,40 @@ int runHistoryChurn(int argc, char **argv)
         }
     }
     return 0;
+}
+
+// The program's quit on a termination signal, with an answer arriving on a pipe in the same turn
+// of the event loop as the signal, then delivered through the main thread's queue as the engines
+// deliver theirs. The answer goes to a store made before, or to the program's own store, which
+// the answer makes.
+int runAddAsTheQuitBegins(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TerminationSignals::quitApplicationOnTermination();
+    std::unique_ptr<HistoryManager> madeBefore;
+    if (qstrcmp(argv[2], "made before") == 0)
+        madeBefore = std::make_unique<HistoryManager>(HistoryManager::defaultFileURL());
+    HistoryManager *store = madeBefore.get();
+    int answer[2];
+    if (::pipe(answer) != 0)
+        return 2;
+    QSocketNotifier arrival(answer[0], QSocketNotifier::Read);
+    QObject::connect(&arrival, &QSocketNotifier::activated, &app, [&] {
+        arrival.setEnabled(false);
+        QMetaObject::invokeMethod(
+            &app,
+            [store] {
+                (store ? *store : HistoryManager::shared()).add("delivered", "before the quit");
+            },
+            Qt::QueuedConnection);
+    });
+    QTimer::singleShot(0, &app, [&] {
+        [[maybe_unused]] const ssize_t written = ::write(answer[1], "a", 1);
+        ::kill(::getpid(), SIGTERM);
+    });
+    const int status = app.exec();
+    std::fflush(stdout);
+    std::_Exit(status);
 }
 
 } // namespace
@@ -480,6 +518,7 @@ private slots:
         QFETCH(QByteArray, content);
         StoreFolder folder;
         writeFile(folder.path(), content);
+        QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0644) == 0);
         StdoutCapture output;
         HistoryManager store(folder.url());
         settle(store);
@@ -488,6 +527,8 @@ private slots:
         QCOMPARE(files.size(), 1);
         QVERIFY2(files.first().startsWith("history.json.damaged-"), qPrintable(files.first()));
         const QString aside = QFileInfo(folder.path()).absolutePath() + '/' + files.first();
+        // The copy holds the same texts and is the user's alone too.
+        QCOMPARE(fileMode(aside), 0600);
         const QStringList lines = output.text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.at(0).startsWith("Failed to load history: "), qPrintable(lines.at(0)));
@@ -517,7 +558,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         const QString missingTarget = folder.dir.path() + "/nowhere/history.json";
         QVERIFY(NonRegularFile::place(kind, path, missingTarget));
-        const QFileInfo before(path);
+        const QFileInfo before = NonRegularFile::snapshot(path);
 
         StdoutCapture output;
         HistoryManager store(folder.url());
@@ -561,6 +602,7 @@ private slots:
         const HistoryItems before = entries(HistoryManager::maxItems + 5);
         StdoutCapture output;
         LoadedStore loaded(before);
+        QVERIFY(::chmod(QFile::encodeName(loaded.folder.path()).constData(), 0644) == 0);
         HistoryManager &store = loaded.store;
         QCOMPARE(store.history(), before);
         QCOMPARE(loaded.folder.files(), QStringList {"history.json"});
@@ -574,6 +616,7 @@ private slots:
         QVERIFY2(files.last().startsWith("history.json.untrimmed-"), qPrintable(files.last()));
         const QString kept = QFileInfo(loaded.folder.path()).absolutePath() + '/' + files.last();
         QCOMPARE(readFile(kept), before);
+        QCOMPARE(fileMode(kept), 0600);
         QCOMPARE(readFile(loaded.folder.path()), store.history());
         const QStringList lines = output.text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
@@ -639,6 +682,91 @@ private slots:
         }
     }
 
+    // What was delivered before a termination signal is in the file after the quit, even when
+    // the signal arrives before the main thread came back to its queue.
+    void anEntryDeliveredBeforeTheSignalIsKept_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::newRow("store made before") << "made before";
+        QTest::newRow("store made by the answer") << "shared";
+    }
+    void anEntryDeliveredBeforeTheSignalIsKept()
+    {
+        QFETCH(QString, store);
+        for (int round = 0; round < 3; ++round) {
+            StoreFolder folder;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_DATA_HOME", folder.dir.path());
+            QProcess program;
+            program.setProcessEnvironment(environment);
+            program.start(QCoreApplication::applicationFilePath(),
+                          {"--add-as-the-quit-begins", store});
+            QVERIFY(program.waitForFinished(60000));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            const std::optional<HistoryItems> read = readFile(folder.path());
+            QVERIFY2(read, qPrintable(QStringLiteral("round %1").arg(round)));
+            QCOMPARE(pairsOf(*read), (Pairs {{"delivered", "before the quit"}}));
+        }
+    }
+
+    // Huge answers never make a file larger than a launch reads back: the oldest unstarred
+    // entries go, each with its line, and a starred one stays whatever its size.
+    void hugeAnswersKeepTheFileReadable()
+    {
+        StoreFolder folder;
+        const QString answer(3'500'000, QLatin1Char('t'));
+        constexpr int answers = 20;
+        StdoutCapture output;
+        HistoryItems kept;
+        {
+            HistoryManager store(folder.url());
+            for (int i = 0; i < answers; ++i) {
+                store.add(QStringLiteral("source %1").arg(i), QString::number(i) + answer);
+                settle(store);
+                if (i == 1)
+                    store.toggleStar(store.history().first().id);
+            }
+            kept = store.history();
+        }
+        QVERIFY(QFileInfo(folder.path()).size() <= HistoryManager::maxFileBytes);
+        QVERIFY(kept.size() > 1 && kept.size() < answers);
+        QCOMPARE(kept.first().originalText, QStringLiteral("source %1").arg(answers - 1));
+        QCOMPARE(kept.last().originalText, QStringLiteral("source 1"));
+        QVERIFY(kept.last().isStarred);
+        const QStringList lines = output.text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), answers - kept.size());
+        for (const QString &line : lines)
+            QVERIFY2(line.contains("dropped its oldest unstarred entry"), qPrintable(line));
+
+        HistoryManager reread(folder.url());
+        settle(reread);
+        QCOMPARE(reread.history(), kept);
+    }
+
+    // Nothing empty reaches the history, whoever asks.
+    void anEmptyTextIsNoEntry_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("empty translation") << "source"
+                                           << "";
+        QTest::newRow("white-space translation") << "source"
+                                                 << " \n\t";
+        QTest::newRow("empty source") << ""
+                                      << "translation";
+    }
+    void anEmptyTextIsNoEntry()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        StoreFolder folder;
+        HistoryManager store(folder.url());
+        store.add(source, translation);
+        settle(store);
+        QVERIFY(store.history().isEmpty());
+        QVERIFY(!QFileInfo::exists(folder.path()));
+    }
+
     void readsTheFileAnotherProcessWrote_data()
     {
         QTest::addColumn<int>("seeded");
@@ -694,6 +822,8 @@ int main(int argc, char **argv)
         return runHistoryWriter(argc, argv);
     if (argc >= 3 && qstrcmp(argv[1], "--churn-history") == 0)
         return runHistoryChurn(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "--add-as-the-quit-begins") == 0)
+        return runAddAsTheQuitBegins(argc, argv);
     QCoreApplication app(argc, argv);
     TestHistoryManager test;
     QTEST_SET_MAIN_SOURCE_PATH

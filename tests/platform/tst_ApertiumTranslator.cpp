@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -43,6 +47,56 @@ ApertiumTranslator::Reply translate(ApertiumTranslator &translator, const QStrin
 QStringList shell(const QString &script)
 {
     return {QStringLiteral("sh"), QStringLiteral("-c"), script};
+}
+
+struct ProcessEntry
+{
+    pid_t pid = 0;
+    pid_t parent = 0;
+    pid_t group = 0;
+    QString name;
+};
+
+// Every process of the system as /proc lists it.
+QList<ProcessEntry> processes()
+{
+    QList<ProcessEntry> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state parent group ...": the name may hold blanks and brackets.
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (open < 0 || close < 0 || fields.size() < 3 || fields.at(0) == "Z")
+            continue;
+        found.append({pid, pid_t(fields.at(1).toInt()), pid_t(fields.at(2).toInt()),
+                      QString::fromUtf8(line.mid(open + 1, close - open - 1))});
+    }
+    return found;
+}
+
+// The process group of the pipeline shell this test program started; 0 when none runs.
+pid_t pipelineGroup()
+{
+    for (const ProcessEntry &shell : processes()) {
+        if (shell.parent == ::getpid() && shell.name == QLatin1String("bash"))
+            return shell.group;
+    }
+    return 0;
+}
+
+QList<ProcessEntry> groupMembers(pid_t group)
+{
+    QList<ProcessEntry> members;
+    for (const ProcessEntry &entry : processes()) {
+        if (entry.group == group)
+            members.append(entry);
+    }
+    return members;
 }
 } // namespace
 
@@ -238,6 +292,36 @@ private slots:
         QTRY_COMPARE(fresh->calls, 1);
         QCOMPARE(fresh->translations,
                  Translations({QStringLiteral("a [b] c"), QStringLiteral("d")}));
+    }
+
+    // A tool of the real pipeline killed while the pipeline waits for work: its death is
+    // noticed when it happens (the whole pipeline ends), and the next call starts a fresh one
+    // instead of waiting out the time limit.
+    void aToolKilledWhileIdleIsReplacedAtTheNextCall()
+    {
+        const QString mode
+            = qEnvironmentVariable("APERTIUM_DATADIR", QStringLiteral("/usr/share/apertium"))
+            + QStringLiteral("/modes/spa-eng.mode");
+        if (!QFileInfo::exists(mode))
+            QSKIP("The Spanish to English pair is not installed.");
+        ApertiumPipeline pipeline(ApertiumPipeline::commandFor(mode),
+                                  ApertiumTranslator::standardTimeLimit);
+        const auto first = ask(pipeline, {QStringLiteral("Hola")});
+        QTRY_COMPARE_WITH_TIMEOUT(first->calls, 1, 20000);
+        QVERIFY(first->translations.at(0));
+        const pid_t group = pipelineGroup();
+        QVERIFY(group > 0);
+        const QList<ProcessEntry> tools = groupMembers(group);
+        const auto tagger = std::find_if(tools.begin(), tools.end(), [](const ProcessEntry &tool) {
+            return tool.name == QLatin1String("apertium-tagger");
+        });
+        QVERIFY2(tagger != tools.end(), qPrintable(QString::number(tools.size())));
+        QVERIFY(::kill(tagger->pid, SIGKILL) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(groupMembers(group).isEmpty(), 5000);
+
+        const auto next = ask(pipeline, {QStringLiteral("Hola mundo")});
+        QTRY_COMPARE_WITH_TIMEOUT(next->calls, 1, 20000);
+        QCOMPARE(next->translations, Translations({QStringLiteral("Hello World")}));
     }
 
     void deadPipelineFailsAtOnce_data()

@@ -269,10 +269,11 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, writes);
         QTemporaryDir dir;
+        QTemporaryDir elsewhere;
         const QString path = dir.filePath("com.qorvel.lumivane.json");
-        const QString missingTarget = dir.filePath("nowhere/settings.json");
+        const QString missingTarget = elsewhere.filePath("nowhere/settings.json");
         QVERIFY(NonRegularFile::place(kind, path, missingTarget));
-        const QFileInfo before(path);
+        const QFileInfo before = NonRegularFile::snapshot(path);
 
         StdoutCapture output;
         {

@@ -22,6 +22,9 @@ void isolate()
     QDir().mkpath(folder.path() + QStringLiteral("/XDG_CONFIG_HOME"));
     QFile::link(sessionConfig + QStringLiteral("/dconf"),
                 folder.path() + QStringLiteral("/XDG_CONFIG_HOME/dconf"));
+    // The start-up looks for a former installation in the home folder: this program's own.
+    QDir().mkpath(folder.path() + QStringLiteral("/home"));
+    qputenv("LUMIVANE_HOME", (folder.path() + QStringLiteral("/home")).toLocal8Bit());
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
         const QString path = folder.path() + QLatin1Char('/') + QLatin1String(name);
         QDir().mkpath(path);

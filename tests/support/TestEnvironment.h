@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Points the program's files (settings, history) at a private folder of this test program and
-// empties the settings store, so no test ever reads or writes the user's own files.
+// Points the program's files (settings, history) and the home folder its start-up looks in at a
+// private folder of this test program and empties the settings store, so no test ever reads or
+// writes the user's own files.
 namespace TestEnvironment {
 void isolate();
 void clearSettings();
