@@ -64,6 +64,10 @@ void ReadingQueue::drain(RecognitionLanguage language)
             job = std::move(queue.jobs.front());
             queue.jobs.pop_front();
         }
+        // A quitting program frees its engines as soon as they are not reading: the lines
+        // still queued are left unread.
+        if (engine && engines.isUnloaded())
+            engine = {};
         const auto isSettled = [&job] { return job.settled && *job.settled; };
         Reading reading {language, {}, -1};
         if (engine && !isSettled()) {
