@@ -159,8 +159,15 @@ private slots:
         const QStringList latinFirst {QStringLiteral("General Settings 一般設定"),
                                       QStringLiteral("Dark Mode 深色模式"),
                                       QStringLiteral("History 履歴を表示")};
+        // The on-device engine's own languages are European ones: accents are read as shown.
+        const QStringList es {QStringLiteral("Mañana los niños irán al jardín."),
+                              QStringLiteral("¿Cómo estás?"), QStringLiteral("Guardar cambios")};
         const QColor black(0x20, 0x20, 0x20), white(0xf2, 0xf2, 0xf2);
         const QColor paper(0xfa, 0xfa, 0xfa), night(0x1e, 0x1f, 0x22);
+        const QString sans = QStringLiteral("DejaVu Sans");
+        QTest::newRow("es 13 px light") << es << sans << 13 << black << paper << 1.0;
+        QTest::newRow("es 15 px dark") << es << kTc << 15 << white << night << 1.0;
+        QTest::newRow("es 13 pt at 2x") << es << sans << 13 << black << paper << 2.0;
         QTest::newRow("zh-Hant 13 px light") << zh << kTc << 13 << black << paper << 1.0;
         QTest::newRow("zh-Hant 20 px dark") << zh << kTc << 20 << white << night << 1.0;
         QTest::newRow("en 13 px light") << en << kTc << 13 << black << paper << 1.0;
@@ -188,6 +195,29 @@ private slots:
         RenderedScene scene(QSize(480, 280), ground, ratio);
         for (int i = 0; i < texts.size(); ++i)
             scene.addLine(texts[i], QPoint(16, 24 + i * pixelSize * 3), pixelSize, ink, family);
+
+        checkLines(scene);
+    }
+
+    // A terminal set in a CJK monospace font gives every character a full-width cell: each row
+    // is still one line, Latin words beside CJK ones included, and reads as shown.
+    void readsLetterSpacedTerminalRows_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Chinese with options") << QStringList {
+            QStringLiteral("與 -dR --preserve=all 相同。"), QStringLiteral("複製檔案和目錄。")};
+        QTest::newRow("Japanese with a Latin word")
+            << QStringList {QStringLiteral("FILE（デフォルトは標準出力）に"),
+                            QStringLiteral("ファイルをコピーします。")};
+        QTest::newRow("English") << QStringList {QStringLiteral("Copy SOURCE to DEST."),
+                                                 QStringLiteral("Remove the file.")};
+    }
+    void readsLetterSpacedTerminalRows()
+    {
+        QFETCH(QStringList, texts);
+        RenderedScene scene(QSize(560, 120), Qt::white);
+        for (int i = 0; i < texts.size(); ++i)
+            scene.addTerminalLine(texts[i], QPoint(6, 16 + i * 22), 13, Qt::black, true);
 
         checkLines(scene);
     }
