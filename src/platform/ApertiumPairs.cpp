@@ -1,5 +1,6 @@
 #include "platform/ApertiumPairs.h"
 
+#include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -90,4 +91,29 @@ std::optional<QString> ApertiumPairs::directionFor(const QStringList &installed,
         }
     }
     return best;
+}
+
+QString ApertiumPairs::modesFolder()
+{
+    return qEnvironmentVariable("APERTIUM_DATADIR", QStringLiteral("/usr/share/apertium"))
+        + QStringLiteral("/modes");
+}
+
+QStringList ApertiumPairs::installedLanguages()
+{
+    QStringList languages;
+    const QStringList modes
+        = QDir(modesFolder()).entryList({QStringLiteral("*.mode")}, QDir::Files, QDir::Name);
+    for (const QString &mode : modes) {
+        const QString direction = mode.chopped(5);
+        const qsizetype dash = direction.indexOf(QLatin1Char('-'));
+        // Debugging modes ("en-es-anmor") name no direction.
+        if (dash <= 0 || direction.indexOf(QLatin1Char('-'), dash + 1) >= 0)
+            continue;
+        for (const QString &side : {direction.left(dash), direction.mid(dash + 1)})
+            languages.append(sideOf(side).language);
+    }
+    languages.sort();
+    languages.removeDuplicates();
+    return languages;
 }

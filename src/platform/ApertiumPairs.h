@@ -18,4 +18,10 @@ QString languageOf(const QString &code);
 // "spa-eng_US"), comes first. None when no installed direction joins the two languages.
 std::optional<QString> directionFor(const QStringList &installed, const QString &source,
                                     const QString &target);
+
+// Where the apertium command finds its directions' modes, the same setting it reads itself.
+QString modesFolder();
+// The three-letter codes of the languages that the installed directions translate from or
+// into, sorted, each once.
+QStringList installedLanguages();
 } // namespace ApertiumPairs

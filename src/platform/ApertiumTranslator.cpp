@@ -11,12 +11,9 @@
 namespace {
 const QString apertiumProgram = QStringLiteral("apertium");
 
-// Where the apertium command finds its pairs' modes, the same setting it reads itself.
 QString modeFile(const QString &direction)
 {
-    const QString dataDir
-        = qEnvironmentVariable("APERTIUM_DATADIR", QStringLiteral("/usr/share/apertium"));
-    return dataDir + QStringLiteral("/modes/") + direction + QStringLiteral(".mode");
+    return ApertiumPairs::modesFolder() + QLatin1Char('/') + direction + QStringLiteral(".mode");
 }
 } // namespace
 

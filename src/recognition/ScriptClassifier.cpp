@@ -60,7 +60,7 @@ bool fitsItsModel(const Reading &reading)
 {
     const Letters letters = lettersOf(reading.text);
     switch (reading.language) {
-    case RecognitionLanguage::english:
+    case RecognitionLanguage::latin:
         return letters.kana + letters.han + letters.hangul == 0;
     case RecognitionLanguage::japanese:
         return letters.kana > 0 && letters.hangul == 0;
@@ -165,7 +165,7 @@ Script scriptOf(const QString &text)
 QList<RecognitionLanguage> candidatesFor(const QImage &line)
 {
     using L = RecognitionLanguage;
-    const QList<L> unsure {L::english, L::japanese, L::traditionalChinese};
+    const QList<L> unsure {L::latin, L::japanese, L::traditionalChinese};
     const std::vector<Segment> segments = segmentsOf(line);
     if (segments.empty())
         return unsure;
@@ -213,7 +213,7 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
     }
     const double middleShare = middleBand / total, squareShare = square / total;
     if (squareShare < 0.15 && middleShare >= 0.25)
-        return {L::english};
+        return {L::latin};
     if (squareShare < 0.2)
         return unsure;
     // Latin words among the CJK cells are left aside: what the cells show decides, unless the
@@ -258,13 +258,13 @@ QList<RecognitionLanguage> fallbackFor(const QList<Reading> &readings)
     for (const Reading &reading : readings) {
         const Letters letters = lettersOf(reading.text);
         onlyLatin = onlyLatin && letters.kana + letters.han + letters.hangul == 0
-            && reading.language != RecognitionLanguage::english;
+            && reading.language != RecognitionLanguage::latin;
         latin = latin || letters.latin > 0;
         if (reading.confidence >= 0)
             unread.removeOne(reading.language);
     }
     if (onlyLatin && latin)
-        return {RecognitionLanguage::english};
+        return {RecognitionLanguage::latin};
     return unread;
 }
 
@@ -285,7 +285,7 @@ bool settlesItsLine(const Reading &reading)
     if (reading.confidence < kSettlingConfidence)
         return false;
     switch (reading.language) {
-    case RecognitionLanguage::english:
+    case RecognitionLanguage::latin:
         // Every model reads digits alike.
         return letters.kana + letters.han + letters.hangul == 0
             && (letters.latin > 0

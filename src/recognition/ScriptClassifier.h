@@ -29,7 +29,7 @@ QList<RecognitionLanguage> candidatesFor(const QImage &darkOnLightLine);
 
 struct Reading
 {
-    RecognitionLanguage language = RecognitionLanguage::english;
+    RecognitionLanguage language = RecognitionLanguage::latin;
     QString text;
     int confidence = 0;
 };

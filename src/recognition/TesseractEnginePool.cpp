@@ -10,13 +10,13 @@
 #include <malloc.h>
 
 namespace {
-// An English engine takes about 10 MB, a Japanese one 32 MB and a Traditional Chinese one 47 MB.
+// A Latin engine takes about 10 MB (English and Spanish), a Japanese one 32 MB and a Traditional Chinese one 47 MB.
 // Chinese lines cost the most to read, in time per character and on the screens this program
 // is used on, Japanese ones next: a dense terminal holds four sentence-long lines of Chinese and
 // three of Japanese, and they are read side by side. With two English engines, three Japanese
 // and four Chinese ones the whole program stays near 425 MB with every engine warm, within
 // 450 MB; a fifth Chinese engine would take it past.
-constexpr int kMostEnglishEngines = 2;
+constexpr int kMostLatinEngines = 2;
 constexpr int kMostJapaneseEngines = 3;
 constexpr int kMostChineseEngines = 4;
 
@@ -61,7 +61,7 @@ void waitAtExit()
 TesseractEnginePool::Size TesseractEnginePool::sizeFor(int cores)
 {
     const int half = std::max(1, cores / 2);
-    return {std::min(half, kMostEnglishEngines), std::min(half, kMostJapaneseEngines),
+    return {std::min(half, kMostLatinEngines), std::min(half, kMostJapaneseEngines),
             std::min(half, kMostChineseEngines)};
 }
 
@@ -113,14 +113,14 @@ bool TesseractEnginePool::isUnloaded() const
 
 int TesseractEnginePool::engineCount() const
 {
-    return size.english + size.japanese + size.chinese;
+    return size.latin + size.japanese + size.chinese;
 }
 
 int TesseractEnginePool::countOf(RecognitionLanguage language) const
 {
     switch (language) {
-    case RecognitionLanguage::english:
-        return size.english;
+    case RecognitionLanguage::latin:
+        return size.latin;
     case RecognitionLanguage::japanese:
         return size.japanese;
     case RecognitionLanguage::traditionalChinese:
@@ -138,7 +138,7 @@ void TesseractEnginePool::load()
     // One engine of each language first, so that the first capture can start as early as
     // possible; the others follow.
     std::vector<RecognitionLanguage> order;
-    const int rounds = std::max({size.english, size.japanese, size.chinese});
+    const int rounds = std::max({size.latin, size.japanese, size.chinese});
     for (int round = 0; round < rounds; ++round) {
         for (RecognitionLanguage language : kRecognitionLanguages) {
             if (round < countOf(language))

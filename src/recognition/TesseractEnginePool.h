@@ -21,7 +21,7 @@ public:
     // every engine warm within about 450 MB.
     struct Size
     {
-        int english = 1;
+        int latin = 1;
         int japanese = 1;
         int chinese = 1;
     };
@@ -42,7 +42,7 @@ public:
 
     private:
         TesseractEnginePool *pool = nullptr;
-        RecognitionLanguage language = RecognitionLanguage::english;
+        RecognitionLanguage language = RecognitionLanguage::latin;
         std::unique_ptr<TesseractEngine> engine;
     };
 

@@ -109,7 +109,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     QList<ClassifiedLine> classified = classify(rgb, boxes);
     QList<bool> latin;
     for (const ClassifiedLine &line : classified)
-        latin.append(line.languages.contains(RecognitionLanguage::english));
+        latin.append(line.languages.contains(RecognitionLanguage::latin));
     // Only a joined line is cut out and classified again.
     if (const QList<QRect> joined = LatinRunJoiner::join(boxes, latin);
         joined.size() != boxes.size()) {
@@ -162,7 +162,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             tasks.append(
                 {i,
                  {language},
-                 (chinese && language == L::japanese) || (unsure && language != L::english)});
+                 (chinese && language == L::japanese) || (unsure && language != L::latin)});
     }
     std::stable_sort(tasks.begin(), tasks.end(), [&classified](const Task &a, const Task &b) {
         if (a.second != b.second)

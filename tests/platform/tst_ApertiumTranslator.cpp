@@ -2,7 +2,9 @@
 #include "platform/ApertiumPipeline.h"
 #include "platform/ApertiumTranslator.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +103,23 @@ private slots:
         QFETCH(QString, direction);
         QCOMPARE(ApertiumPairs::directionFor(installed, source, target).value_or(QString()),
                  direction);
+    }
+
+    // The languages the installed directions name, from the modes folder the apertium command
+    // reads: two- and three-letter codes alike, variants and debugging modes aside.
+    void installedLanguagesFromTheModesFolder()
+    {
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("modes")));
+        for (const char *mode : {"spa-eng.mode", "spa-eng_US.mode", "eng-spa.mode",
+                                 "en-es-anmor.mode", "es-ca.mode", "notes.txt"}) {
+            QFile file(data.path() + QStringLiteral("/modes/") + QString::fromLatin1(mode));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        qputenv("APERTIUM_DATADIR", data.path().toLocal8Bit());
+        const QStringList languages = ApertiumPairs::installedLanguages();
+        qunsetenv("APERTIUM_DATADIR");
+        QCOMPARE(languages, (QStringList {"cat", "eng", "spa"}));
     }
 
     void translatesAGroupOfSpanishLinesOneToOne()

@@ -55,19 +55,19 @@ private slots:
                  qPrintable(QString::number(elapsed)));
         // Nothing is handed out after the unload, and engines still loading are freed, not
         // shelved.
-        QVERIFY(!pool.acquire(RecognitionLanguage::english));
+        QVERIFY(!pool.acquire(RecognitionLanguage::latin));
     }
 
     void engineCanStillBeLeasedBeforeTheUnload()
     {
         TesseractEnginePool pool({1, 1, 1});
         pool.load();
-        TesseractEnginePool::Lease lease = pool.acquire(RecognitionLanguage::english);
+        TesseractEnginePool::Lease lease = pool.acquire(RecognitionLanguage::latin);
         QVERIFY(lease);
         pool.unload();
         // A lease still out comes back to an unloaded pool, which frees it.
         lease = {};
-        QVERIFY(!pool.acquire(RecognitionLanguage::english));
+        QVERIFY(!pool.acquire(RecognitionLanguage::latin));
     }
 
     // Tesseract's shared dictionaries go with the static objects; an engine still reading then
