@@ -10,11 +10,11 @@
 #include <malloc.h>
 
 namespace {
-// A Latin engine takes about 10 MB (English and Spanish), a Japanese one 32 MB and a Traditional Chinese one 47 MB.
-// Chinese lines cost the most to read, in time per character and on the screens this program
-// is used on, Japanese ones next: a dense terminal holds four sentence-long lines of Chinese and
-// three of Japanese, and they are read side by side. With two English engines, three Japanese
-// and four Chinese ones the whole program stays near 425 MB with every engine warm, within
+// A Latin engine takes about 10 MB (English and Spanish), a Japanese one 32 MB and a Traditional
+// Chinese one 47 MB. Chinese lines cost the most to read, in time per character and on the screens
+// this program is used on, Japanese ones next: a dense terminal holds four sentence-long lines of
+// Chinese and three of Japanese, and they are read side by side. With two English engines, three
+// Japanese and four Chinese ones the whole program stays near 425 MB with every engine warm, within
 // 450 MB; a fifth Chinese engine would take it past.
 constexpr int kMostLatinEngines = 2;
 constexpr int kMostJapaneseEngines = 3;

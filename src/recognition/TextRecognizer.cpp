@@ -102,7 +102,10 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     QList<QRect> boxes;
     for (const QRect &box : TextLineFinder::find(rgb)) {
-        if (box.height() >= minimumTextHeight * rgb.height())
+        // A line the capture's top or bottom edge cuts through shows only part of its glyphs,
+        // which read as something else.
+        const bool cut = box.top() <= 0 || box.bottom() >= rgb.height() - 1;
+        if (!cut && box.height() >= minimumTextHeight * rgb.height())
             boxes.append(box);
     }
 

@@ -222,6 +222,30 @@ private slots:
         checkLines(scene);
     }
 
+    // A line the capture's edge cuts through (only part of its glyphs inside) is left out; the
+    // whole lines beside it are read.
+    void linesCutByTheEdgeAreLeftOut_data()
+    {
+        QTest::addColumn<int>("cutAt"); // where the cut line's top is drawn
+        QTest::newRow("top half outside") << -9;
+        QTest::newRow("bottom half outside") << 111;
+    }
+    void linesCutByTheEdgeAreLeftOut()
+    {
+        QFETCH(int, cutAt);
+        const QColor ink(0x20, 0x20, 0x20);
+        RenderedScene scene(QSize(480, 120), QColor(0xfa, 0xfa, 0xfa));
+        scene.addLine(QStringLiteral("顯示歷史紀錄"), QPoint(16, 30), 15, ink);
+        scene.addLine(QStringLiteral("Show history window"), QPoint(16, 70), 15, ink);
+        RenderedScene withCut = scene;
+        withCut.addLine(QStringLiteral("翻譯引擎與目標語言"), QPoint(16, cutAt), 15, ink);
+        const QList<RecognizedLine> lines = TextRecognizer::shared().recognize(withCut.image());
+        QStringList read;
+        for (const RecognizedLine &line : lines)
+            read << line.text;
+        QCOMPARE(read, (QStringList {scene.lines()[0].text, scene.lines()[1].text}));
+    }
+
     // A line of kanji alone on a Japanese screen comes out in the Japanese forms the screen
     // shows; such a line on a Chinese screen keeps the Chinese forms.
     void kanjiLinesFollowTheScreen_data()
