@@ -23,11 +23,12 @@ struct FullWidth
     Side side;
 };
 
-// The models read CJK punctuation as its ASCII look-alike.
+// The models read CJK punctuation as its ASCII look-alike; each mark has its own full-width
+// form, and a bracket never becomes another kind of bracket.
 constexpr FullWidth kFullWidth[] = {
     {U',', U'，', Side::after},   {U':', U'：', Side::after},   {U';', U'；', Side::after},
     {U'?', U'？', Side::after},   {U'!', U'！', Side::after},   {U'(', U'（', Side::opening},
-    {U')', U'）', Side::closing}, {U'[', U'【', Side::opening}, {U']', U'】', Side::closing},
+    {U')', U'）', Side::closing}, {U'[', U'［', Side::opening}, {U']', U'］', Side::closing},
 };
 
 // The nearest character that is not a space, from i in the direction given; 0 at the line's end.

@@ -6,11 +6,6 @@
 namespace ScriptClassifier {
 namespace {
 
-// Below this mean word confidence a single-language model has misread the line: a line it
-// reads right scores 85 and more, while English reading the CJK words after Latin ones
-// ("General Settings 一般設定" as "General Settings —AgaE") still scores 60 to 70.
-constexpr int kLeastConfidence = 70;
-
 bool isKana(uint c)
 {
     return (c >= 0x3041 && c <= 0x30FF && c != 0x30FB) || (c >= 0x31F0 && c <= 0x31FF)

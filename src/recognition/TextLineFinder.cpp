@@ -186,6 +186,7 @@ struct Run
     QRect box;
     int leftReach = 0;
     int rightReach = 0;
+    int pieces = 1;
 };
 
 // A bracket is a thin curve that stands in the middle of its cell, its ends bent towards the
@@ -262,6 +263,7 @@ void extend(Run &line, const Run &piece)
     if (piece.box.right() > line.box.right())
         line.rightReach = piece.rightReach;
     line.box |= piece.box;
+    line.pieces += piece.pieces;
 }
 
 std::vector<Run> mergeIntoLines(std::vector<Run> pieces)
@@ -419,32 +421,33 @@ void splitStackedLines(std::vector<Run> &lines, const std::vector<uchar> &edges,
             = tightened(QRect(QPoint(line.left(), cut + 1), QPoint(line.right(), line.bottom())));
         if (upper.isEmpty() || lower.isEmpty())
             continue;
-        lines[i] = {upper};
-        lines.push_back({lower});
+        const int pieces = lines[i].pieces;
+        lines[i] = {upper, 0, 0, pieces};
+        lines.push_back({lower, 0, 0, pieces});
         --i; // the upper part may hold two lines still
     }
 }
 
-void sortInReadingOrder(std::vector<QRect> &lines)
+void sortInReadingOrder(std::vector<Run> &lines)
 {
     std::sort(lines.begin(), lines.end(),
-              [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+              [](const Run &a, const Run &b) { return a.box.top() < b.box.top(); });
     for (size_t rowStart = 0; rowStart < lines.size();) {
-        const QRect first = lines[rowStart];
+        const QRect first = lines[rowStart].box;
         size_t rowEnd = rowStart + 1;
         while (rowEnd < lines.size()
-               && verticalOverlap(first, lines[rowEnd])
-                   >= std::min(first.height(), lines[rowEnd].height()) / 2)
+               && verticalOverlap(first, lines[rowEnd].box)
+                   >= std::min(first.height(), lines[rowEnd].box.height()) / 2)
             ++rowEnd;
         std::sort(lines.begin() + long(rowStart), lines.begin() + long(rowEnd),
-                  [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+                  [](const Run &a, const Run &b) { return a.box.left() < b.box.left(); });
         rowStart = rowEnd;
     }
 }
 
 } // namespace
 
-QList<QRect> find(const QImage &image)
+QList<QRect> find(const QImage &image, QList<bool> *lone)
 {
     if (image.isNull())
         return {};
@@ -463,16 +466,16 @@ QList<QRect> find(const QImage &image)
     // The glyphs the touching pair had drawn away from the upper line join it again.
     runs = mergeIntoLines(std::move(runs));
     joinLetterSpacedRows(runs, pieces);
-    std::vector<QRect> lines;
-    for (const Run &run : runs)
-        lines.push_back(run.box);
-    sortInReadingOrder(lines);
+    sortInReadingOrder(runs);
     QList<QRect> result;
-    for (const QRect &line : lines) {
+    for (const Run &run : runs) {
         // A lone speck (the curve of a rounded corner, a dot) is noise, not a glyph: the
         // smallest text on screens is still several pixels taller than it.
-        if (line.width() >= 3 && line.height() >= 4)
-            result.append(line);
+        if (run.box.width() < 3 || run.box.height() < 4)
+            continue;
+        result.append(run.box);
+        if (lone)
+            lone->append(run.pieces == 1);
     }
     return result;
 }

@@ -69,6 +69,21 @@ QList<ClassifiedLine> classify(const QImage &rgb, const QList<QRect> &boxes)
     });
 }
 
+// A lone shape that no model reads with good confidence (a dialog's question icon as "玫", a
+// radio button's circle as "@") is not text. A glyph alone reads surely; a bold word whose
+// glyphs touch is one shape too, and is left out only when its reading is far from sure.
+constexpr int kLeastWordConfidence = 30;
+
+bool isIcon(const QRect &box, bool lone, const Reading &reading)
+{
+    if (!lone)
+        return false;
+    // No wider than one and a half times its height: a glyph, or an icon.
+    const bool glyphSized = box.width() * 2 <= box.height() * 3;
+    return reading.confidence
+        < (glyphSized ? ScriptClassifier::kLeastConfidence : kLeastWordConfidence);
+}
+
 Reading mostConfident(const QList<Reading> &readings)
 {
     return *std::max_element(
@@ -101,12 +116,18 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
         return lines;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     QList<QRect> boxes;
-    for (const QRect &box : TextLineFinder::find(rgb)) {
+    QList<bool> lone;
+    QList<bool> foundLone;
+    const QList<QRect> found = TextLineFinder::find(rgb, &foundLone);
+    for (qsizetype f = 0; f < found.size(); ++f) {
+        const QRect &box = found[f];
         // A line the capture's top or bottom edge cuts through shows only part of its glyphs,
         // which read as something else.
         const bool cut = box.top() <= 0 || box.bottom() >= rgb.height() - 1;
-        if (!cut && box.height() >= minimumTextHeight * rgb.height())
+        if (!cut && box.height() >= minimumTextHeight * rgb.height()) {
             boxes.append(box);
+            lone.append(foundLone[f]);
+        }
     }
 
     QList<ClassifiedLine> classified = classify(rgb, boxes);
@@ -127,7 +148,13 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             const qsizetype kept = boxes.indexOf(box);
             joinedLines.append(kept >= 0 ? classified[kept] : freshLines[fresh.indexOf(box)]);
         }
+        QList<bool> joinedLone;
+        for (const QRect &box : joined) {
+            const qsizetype kept = boxes.indexOf(box);
+            joinedLone.append(kept >= 0 && lone[kept]);
+        }
         boxes = joined;
+        lone = joinedLone;
         classified = joinedLines;
     }
     // Every line with every model its shapes suggest, all at once; the widest lines first, so
@@ -208,7 +235,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     QStringList texts;
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const Reading line = ScriptClassifier::onScreen(chosen[i], readings[i], japaneseScreen);
-        if (line.text.trimmed().isEmpty())
+        if (line.text.trimmed().isEmpty() || isIcon(boxes[i], lone[i], line))
             continue;
         readBoxes.append(boxes[i]);
         texts.append(line.text);

@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("question mark ending the line") << "要儲存變更嗎?"
                                                        << "要儲存變更嗎？";
         QTest::newRow("brackets around CJK") << "[公告] 系統(測試)版"
-                                             << "【公告】系統（測試）版";
+                                             << "［公告］系統（測試）版";
         QTest::newRow("kana before an exclamation mark") << "ようこそ!"
                                                          << "ようこそ！";
         QTest::newRow("a mnemonic in brackets keeps them") << "否(N) 是(Y)"
@@ -218,8 +218,43 @@ private slots:
         RenderedScene scene(QSize(560, 120), Qt::white);
         for (int i = 0; i < texts.size(); ++i)
             scene.addTerminalLine(texts[i], QPoint(6, 16 + i * 22), 13, Qt::black, true);
+        // Each row one line, read as shown but for the width of its marks and its spaces. Kana
+        // a cell apart read less well than set tight: two edits are allowed in a short row.
+        const auto plain = [](const QString &text) {
+            return text.normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+        };
+        const auto readWell = [](const QString &read, const QString &truth) {
+            return editDistance(read, truth) <= std::max<int>(2, int(truth.toUcs4().size()) / 6);
+        };
+        const QList<RecognizedLine> lines = TextRecognizer::shared().recognize(scene.image());
+        QCOMPARE(lines.size(), texts.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(
+                readWell(plain(lines[i].text), plain(texts[i])),
+                qPrintable(QStringLiteral("read \"%1\" for \"%2\"").arg(lines[i].text, texts[i])));
+    }
 
-        checkLines(scene);
+    // Icons are not text: a dialog's question-mark icon beside its message gives no line of its
+    // own; a single glyph that reads surely still does.
+    void iconsAreNotRead()
+    {
+        const QColor ink(0x20, 0x20, 0x20);
+        RenderedScene scene(QSize(480, 200), QColor(0xf4, 0xf3, 0xf2));
+        // A dialog's question icon: a blue disc with a white mark.
+        scene.fillRect(QRect(16, 16, 40, 40), QColor(0x3a, 0x6e, 0xc0), 20);
+        scene.addLine(QStringLiteral("?"), QPoint(27, 18), 28, Qt::white,
+                      QStringLiteral("DejaVu Sans"), QFont::Bold);
+        const QStringList labels {QStringLiteral("Mañana los niños irán al jardín."),
+                                  QStringLiteral("Dark appearance"),
+                                  QStringLiteral("Launch at login")};
+        scene.addLine(labels[0], QPoint(72, 28), 15, ink);
+        scene.addLine(labels[1], QPoint(60, 90), 15, ink);
+        scene.addLine(labels[2], QPoint(60, 130), 15, ink);
+        scene.addLine(QStringLiteral("是"), QPoint(400, 170), 15, ink);
+        QStringList read;
+        for (const RecognizedLine &line : TextRecognizer::shared().recognize(scene.image()))
+            read << line.text;
+        QCOMPARE(read, labels + QStringList {QStringLiteral("是")});
     }
 
     // A line the capture's edge cuts through (only part of its glyphs inside) is left out; the
