@@ -2,6 +2,7 @@
 
 #include "platform/OpenMpThreads.h"
 #include "platform/TesseractEngine.h"
+#include "recognition/FullWidthMarks.h"
 #include "recognition/RecognizedTextCleaner.h"
 #include "recognition/TesseractEnginePool.h"
 
@@ -72,7 +73,8 @@ void ReadingQueue::drain(RecognitionLanguage language)
         Reading reading {language, {}, -1};
         if (engine && !isSettled()) {
             const TesseractEngine::Reading raw = engine->readLine(job.line);
-            reading.text = RecognizedTextCleaner::clean(raw.text);
+            reading.text = RecognizedTextCleaner::clean(
+                FullWidthMarks::asShown(raw.text, raw.symbols, job.line));
             reading.confidence = raw.confidence;
             if (job.settled && ScriptClassifier::settlesItsLine(reading))
                 *job.settled = true;

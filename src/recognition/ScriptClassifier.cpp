@@ -1,5 +1,7 @@
 #include "recognition/ScriptClassifier.h"
 
+#include "recognition/InkSegments.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -76,48 +78,6 @@ constexpr int kLeastHanOfAChineseSentence = 10;
 // the Chinese one: kanji read right score within a few points in both models.
 constexpr int kScreenLanguageMargin = 10;
 
-// Darker than this is ink. Stricter than half way, so that the soft edges between touching
-// glyphs do not join them.
-constexpr int kInk = 96;
-
-// One run of inked columns of a line image: a glyph, part of one, or touching glyphs.
-struct Segment
-{
-    int left = 0, width = 0, top = 0, bottom = 0;
-};
-
-std::vector<Segment> segmentsOf(const QImage &grey)
-{
-    std::vector<Segment> segments;
-    Segment current;
-    bool open = false;
-    for (int x = 0; x < grey.width(); ++x) {
-        int top = -1, bottom = -1;
-        for (int y = 0; y < grey.height(); ++y) {
-            if (grey.constScanLine(y)[x] < kInk) {
-                if (top < 0)
-                    top = y;
-                bottom = y;
-            }
-        }
-        if (top >= 0 && !open) {
-            current = {x, 0, top, bottom};
-            open = true;
-        }
-        if (top >= 0) {
-            ++current.width;
-            current.top = std::min(current.top, top);
-            current.bottom = std::max(current.bottom, bottom);
-        } else if (open) {
-            segments.push_back(current);
-            open = false;
-        }
-    }
-    if (open)
-        segments.push_back(current);
-    return segments;
-}
-
 // How many times a column of the segment crosses ink, on average, and how much of the
 // segment's cell (its width by the line's height) is ink.
 struct Stroke
@@ -126,13 +86,13 @@ struct Stroke
     double density = 0;
 };
 
-Stroke strokeOf(const QImage &grey, const Segment &s, double lineHeight)
+Stroke strokeOf(const QImage &grey, const InkSegments::Segment &s, double lineHeight)
 {
     int runs = 0, ink = 0;
     for (int x = s.left; x < s.left + s.width; ++x) {
         bool inside = false;
         for (int y = s.top; y <= s.bottom; ++y) {
-            const bool on = grey.constScanLine(y)[x] < kInk;
+            const bool on = grey.constScanLine(y)[x] < InkSegments::kInk;
             runs += on && !inside;
             ink += on;
             inside = on;
@@ -161,11 +121,11 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
 {
     using L = RecognitionLanguage;
     const QList<L> unsure {L::latin, L::japanese, L::traditionalChinese};
-    const std::vector<Segment> segments = segmentsOf(line);
+    const std::vector<InkSegments::Segment> segments = InkSegments::of(line);
     if (segments.empty())
         return unsure;
     int top = line.height(), bottom = 0;
-    for (const Segment &s : segments) {
+    for (const InkSegments::Segment &s : segments) {
         top = std::min(top, s.top);
         bottom = std::max(bottom, s.bottom);
     }
@@ -178,7 +138,7 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
     // three or four times. Kana with more strokes (を, ま) are still narrower and lighter than
     // the ideographs beside them, which fill their cells.
     double total = 0, middleBand = 0, square = 0, tall = 0, simple = 0, kanaLike = 0, slim = 0;
-    for (const Segment &s : segments) {
+    for (const InkSegments::Segment &s : segments) {
         const double relTop = (s.top - top) / height, relBottom = (s.bottom - top) / height;
         const double h = (s.bottom - s.top + 1) / height, w = s.width / height;
         total += s.width;

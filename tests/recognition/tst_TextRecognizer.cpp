@@ -111,14 +111,10 @@ private slots:
                                                           << "開啟 Wi-Fi 設定";
         QTest::newRow("full-width punctuation") << "設定 ： 一般"
                                                 << "設定：一般";
-        QTest::newRow("comma and colon between ideographs") << "名稱, 類型 : 一般"
-                                                            << "名稱，類型：一般";
-        QTest::newRow("question mark ending the line") << "要儲存變更嗎?"
-                                                       << "要儲存變更嗎？";
-        QTest::newRow("brackets around CJK") << "[公告] 系統(測試)版"
-                                             << "［公告］系統（測試）版";
-        QTest::newRow("kana before an exclamation mark") << "ようこそ!"
-                                                         << "ようこそ！";
+        QTest::newRow("ASCII marks stay as read") << "[公告] 名稱, 類型: 要儲存嗎?"
+                                                  << "[公告] 名稱, 類型: 要儲存嗎?";
+        QTest::newRow("a space beside a full-width bracket") << "FILE （デフォルト） に"
+                                                             << "FILE（デフォルト）に";
         QTest::newRow("a mnemonic in brackets keeps them") << "否(N) 是(Y)"
                                                            << "否(N) 是(Y)";
         QTest::newRow("colon after a Latin word") << "Wi-Fi: 開啟"
@@ -279,6 +275,32 @@ private slots:
         for (const RecognizedLine &line : lines)
             read << line.text;
         QCOMPARE(read, (QStringList {scene.lines()[0].text, scene.lines()[1].text}));
+    }
+
+    // Marks next to CJK come out as the screen shows them: ASCII brackets and commas stay ASCII,
+    // full-width ones full-width, and a bracket never turns into another kind.
+    void keepsMarksAsShown_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("ASCII brackets") << QStringLiteral("系統(測試)版本") << kTc;
+        QTest::newRow("full-width brackets") << QStringLiteral("系統（測試）版本") << kTc;
+        QTest::newRow("ASCII square brackets") << QStringLiteral("[公告]系統版本") << kTc;
+        QTest::newRow("full-width comma and colon")
+            << QStringLiteral("名稱，類型：一般設定") << kTc;
+        QTest::newRow("ASCII comma and colon") << QStringLiteral("名稱, 類型: 一般設定") << kTc;
+        QTest::newRow("Japanese full-width brackets")
+            << QStringLiteral("ファイル（標準出力）に書き込む") << kJp;
+    }
+    void keepsMarksAsShown()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        RenderedScene scene(QSize(480, 80), QColor(0xfa, 0xfa, 0xfa));
+        scene.addLine(text, QPoint(16, 24), 15, QColor(0x20, 0x20, 0x20), family);
+        const QList<RecognizedLine> lines = TextRecognizer::shared().recognize(scene.image());
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().text, text);
     }
 
     // A line of kanji alone on a Japanese screen comes out in the Japanese forms the screen
