@@ -83,8 +83,9 @@ QString asShown(const QString &raw, const QList<TesseractEngine::Symbol> &symbol
         characters += symbols[i].text;
         owner.insert(owner.end(), size_t(symbols[i].text.size()), i);
     }
+    static const QRegularExpression space(QStringLiteral("\\s"));
     QString read = raw;
-    read.remove(QRegularExpression(QStringLiteral("\\s")));
+    read.remove(space);
     if (read != characters)
         return raw;
 
