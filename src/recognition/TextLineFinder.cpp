@@ -1,5 +1,7 @@
 #include "recognition/TextLineFinder.h"
 
+#include "recognition/LetterSpacing.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -296,10 +298,6 @@ std::vector<Run> mergeIntoLines(std::vector<Run> pieces)
     return lines;
 }
 
-// The gap between neighbouring pieces of a letter-spaced row (a terminal that gives every
-// character a full-width cell, a heading with wide tracking) when its pieces stand at least this
-// share of the row's height apart, as a rule: ordinary text leaves a pixel or two between glyphs.
-constexpr int kLetterSpacedGapPercent = 40;
 // On a letter-spaced row a space between words, or between CJK and Latin, is a cell or two more
 // than the row's own gap; columns and cells stand further apart still.
 constexpr int kLetterSpacedJoinFactor = 4;
@@ -343,7 +341,7 @@ int letterSpacedReach(const QRect &band, const std::vector<Run> &pieces)
         return 0;
     std::sort(blanks.begin(), blanks.end());
     const int typical = blanks[(blanks.size() - 1) / 2];
-    if (typical * 100 < band.height() * kLetterSpacedGapPercent)
+    if (!LetterSpacing::isLetterSpaced(typical, band.height()))
         return 0;
     return typical * kLetterSpacedJoinFactor;
 }

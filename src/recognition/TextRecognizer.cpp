@@ -2,6 +2,7 @@
 
 #include "platform/TesseractEngine.h"
 #include "recognition/LatinRunJoiner.h"
+#include "recognition/LetterSpacing.h"
 #include "recognition/LinePolarity.h"
 #include "recognition/ReadingQueue.h"
 #include "recognition/ScriptClassifier.h"
@@ -50,7 +51,8 @@ Recognition &recognition()
 QImage lineImage(const QImage &rgb, const QRect &box, int margins)
 {
     const double scale = box.height() < kReadableLineHeight ? 2.0 : 1.0;
-    return LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale);
+    return LetterSpacing::squeezed(
+        LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale));
 }
 
 // A line cut out for reading, with the models its shapes suggest.

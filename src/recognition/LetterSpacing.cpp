@@ -1,0 +1,54 @@
+#include "recognition/LetterSpacing.h"
+
+#include "recognition/InkSegments.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace LetterSpacing {
+
+QImage squeezed(const QImage &grey)
+{
+    const std::vector<InkSegments::Segment> segments = InkSegments::of(grey);
+    if (segments.size() < 3)
+        return grey;
+    int top = grey.height(), bottom = 0;
+    std::vector<int> blanks;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        top = std::min(top, segments[i].top);
+        bottom = std::max(bottom, segments[i].bottom);
+        if (i > 0)
+            blanks.push_back(segments[i].left - segments[i - 1].right() - 1);
+    }
+    std::vector<int> sorted = blanks;
+    std::sort(sorted.begin(), sorted.end());
+    const int typical = sorted[(sorted.size() - 1) / 2];
+    if (!isLetterSpaced(typical, bottom - top + 1))
+        return grey;
+    // Two pixels are left between letters, as ordinary text has; the blank beyond the line's
+    // own gap stays.
+    constexpr int kTightGap = 2;
+    std::vector<int> columns; // the columns of grey kept, in order
+    for (int x = 0; x <= segments.front().right(); ++x)
+        columns.push_back(x);
+    for (size_t i = 1; i < segments.size(); ++i) {
+        const int blank = blanks[i - 1];
+        const int kept = blank - std::max(0, std::min(blank, typical) - kTightGap);
+        for (int x = segments[i - 1].right() + 1; x <= segments[i - 1].right() + kept; ++x)
+            columns.push_back(x);
+        for (int x = segments[i].left; x <= segments[i].right(); ++x)
+            columns.push_back(x);
+    }
+    for (int x = segments.back().right() + 1; x < grey.width(); ++x)
+        columns.push_back(x);
+    QImage out(int(columns.size()), grey.height(), QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *from = grey.constScanLine(y);
+        uchar *to = out.scanLine(y);
+        for (size_t x = 0; x < columns.size(); ++x)
+            to[x] = from[columns[x]];
+    }
+    return out;
+}
+
+} // namespace LetterSpacing
