@@ -61,19 +61,11 @@ QString asShown(const QString &raw, const QList<TesseractEngine::Symbol> &symbol
     const std::vector<InkSegments::Segment> segments = InkSegments::of(line);
     if (!cjk || segments.size() < 3)
         return raw;
-    // A CJK cell is about as wide as the line's ink is tall.
-    int top = line.height(), bottom = 0;
-    std::vector<int> blanks;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        top = std::min(top, segments[i].top);
-        bottom = std::max(bottom, segments[i].bottom);
-        if (i > 0)
-            blanks.push_back(segments[i].left - segments[i - 1].right() - 1);
-    }
-    const int cell = bottom - top + 1;
-    // The line's own spacing between glyphs: a terminal's cells leave more than a pixel or two.
-    std::nth_element(blanks.begin(), blanks.begin() + long(blanks.size() / 2), blanks.end());
-    const int spacing = blanks[blanks.size() / 2];
+    // A CJK cell is about as wide as the line's ink is tall; the line's own spacing between
+    // glyphs is more than a pixel or two in a terminal's cells.
+    const InkSegments::Spacing layout = InkSegments::spacingOf(segments);
+    const int cell = layout.inkHeight;
+    const int spacing = layout.typicalBlank();
 
     // The text's characters, spaces aside, are the symbols' in order; where they are not, the
     // boxes cannot be matched to the marks.

@@ -36,4 +36,27 @@ std::vector<Segment> of(const QImage &grey)
     return segments;
 }
 
+Spacing spacingOf(const std::vector<Segment> &segments)
+{
+    Spacing spacing;
+    int top = 0, bottom = -1;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        top = i == 0 ? segments[i].top : std::min(top, segments[i].top);
+        bottom = std::max(bottom, segments[i].bottom);
+        if (i > 0)
+            spacing.blanks.push_back(segments[i].left - segments[i - 1].right() - 1);
+    }
+    spacing.inkHeight = bottom - top + 1;
+    return spacing;
+}
+
+int Spacing::typicalBlank() const
+{
+    if (blanks.empty())
+        return 0;
+    std::vector<int> sorted = blanks;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[(sorted.size() - 1) / 2];
+}
+
 } // namespace InkSegments

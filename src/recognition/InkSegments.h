@@ -19,4 +19,14 @@ struct Segment
 
 // From left to right.
 std::vector<Segment> of(const QImage &grey);
+
+// How segments stand: the height of their ink together, and the blank between each and the next.
+struct Spacing
+{
+    int inkHeight = 0;
+    std::vector<int> blanks;
+    // The lower median of the blanks, 0 without any: the line's own gap between glyphs.
+    int typicalBlank() const;
+};
+Spacing spacingOf(const std::vector<Segment> &segments);
 } // namespace InkSegments

@@ -12,18 +12,10 @@ QImage squeezed(const QImage &grey)
     const std::vector<InkSegments::Segment> segments = InkSegments::of(grey);
     if (segments.size() < 3)
         return grey;
-    int top = grey.height(), bottom = 0;
-    std::vector<int> blanks;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        top = std::min(top, segments[i].top);
-        bottom = std::max(bottom, segments[i].bottom);
-        if (i > 0)
-            blanks.push_back(segments[i].left - segments[i - 1].right() - 1);
-    }
-    std::vector<int> sorted = blanks;
-    std::sort(sorted.begin(), sorted.end());
-    const int typical = sorted[(sorted.size() - 1) / 2];
-    if (!isLetterSpaced(typical, bottom - top + 1))
+    const InkSegments::Spacing spacing = InkSegments::spacingOf(segments);
+    const std::vector<int> &blanks = spacing.blanks;
+    const int typical = spacing.typicalBlank();
+    if (!isLetterSpaced(typical, spacing.inkHeight))
         return grey;
     // Two pixels are left between letters, as ordinary text has; the blank beyond the line's
     // own gap stays.
