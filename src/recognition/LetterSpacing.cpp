@@ -17,15 +17,16 @@ QImage squeezed(const QImage &grey)
     const int typical = spacing.typicalBlank();
     if (!isLetterSpaced(typical, spacing.inkHeight))
         return grey;
-    // Two pixels are left between letters, as ordinary text has; the blank beyond the line's
-    // own gap stays.
-    constexpr int kTightGap = 2;
+    // A fifth of the ink's height is left between letters, about what ordinary text has
+    // between CJK characters (tighter, and the models take Latin letters for ideographs); the
+    // blank beyond the line's own gap stays.
+    const int tight = std::max(2, spacing.inkHeight / 5);
     std::vector<int> columns; // the columns of grey kept, in order
     for (int x = 0; x <= segments.front().right(); ++x)
         columns.push_back(x);
     for (size_t i = 1; i < segments.size(); ++i) {
         const int blank = blanks[i - 1];
-        const int kept = blank - std::max(0, std::min(blank, typical) - kTightGap);
+        const int kept = blank - std::max(0, std::min(blank, typical) - tight);
         for (int x = segments[i - 1].right() + 1; x <= segments[i - 1].right() + kept; ++x)
             columns.push_back(x);
         for (int x = segments[i].left; x <= segments[i].right(); ++x)
