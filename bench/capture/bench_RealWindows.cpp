@@ -4,7 +4,10 @@
 // the same files (paragraphs, two columns, a dark table, coloured buttons). Per scene: how many
 // of 20 captures found no text, trigger to request p50/p90, the panel's time off the screen, and
 // the character error (order-insensitive) of this program and of the tesseract command-line tool
-// on the same region. Needs `scripts/install-deps --bench`; run inside scripts/with-test-session;
+// on the same region. Two more scenes: xterm with a CJK monospace font, where every character
+// stands in a full-width cell (Latin words beside CJK ones on a row), and a Spanish GTK dialog
+// with a question icon and buttons side by side. Needs `scripts/install-deps --bench`; run inside
+// scripts/with-test-session;
 // --show prints the truth and both readings, --only=NAME runs the scenes whose name holds NAME.
 // The first capture's screenshot and the region the command-line tool read are saved in the
 // artifacts folder.
@@ -69,9 +72,9 @@ QString cliRead(const QImage &image, const QString &path)
 {
     image.save(path);
     QProcess tesseract;
-    tesseract.start(
-        QStringLiteral("tesseract"),
-        {path, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("chi_tra+eng+jpn")});
+    tesseract.start(QStringLiteral("tesseract"),
+                    {path, QStringLiteral("stdout"), QStringLiteral("-l"),
+                     QStringLiteral("chi_tra+eng+jpn+spa")});
     tesseract.waitForFinished(60000);
     return QString::fromUtf8(tesseract.readAllStandardOutput());
 }
@@ -129,6 +132,17 @@ int main(int argc, char **argv)
     }
     text.write(truth.join(QLatin1Char('\n')).toUtf8());
     text.close();
+    const QStringList spaced {QStringLiteral("-a  與 -dR --preserve=all 相同。"),
+                              QStringLiteral("FILE（デフォルトは標準出力）に"),
+                              QStringLiteral("Copy SOURCE to DEST."),
+                              QStringLiteral("複製檔案和目錄。"),
+                              QStringLiteral("ファイルをコピーします。"),
+                              QStringLiteral("Remove the file.")};
+    QFile spacedText(folder.filePath(QStringLiteral("spaced.txt")));
+    if (!spacedText.open(QIODevice::WriteOnly))
+        return 1;
+    spacedText.write(spaced.join(QLatin1Char('\n')).toUtf8());
+    spacedText.close();
 
     RemoteServiceFixture services;
     services.server().setScript(freeEndpointEcho);
@@ -207,6 +221,25 @@ int main(int argc, char **argv)
                             QStringLiteral("名稱"), QStringLiteral("否(N)"),
                             QStringLiteral("是(Y)")}
                    + languages)},
+        {"letter-spaced xterm",
+         QStringLiteral("xterm"),
+         {QStringLiteral("-fa"), QStringLiteral("Noto Sans Mono CJK TC"), QStringLiteral("-fs"),
+          QStringLiteral("10"), QStringLiteral("-geometry"),
+          QStringLiteral("34x8+%1+%2").arg(glass.x() + 6).arg(glass.y() + 8), QStringLiteral("-e"),
+          QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("cat \"$0\"; sleep 600"),
+          spacedText.fileName()},
+         after(1500, QStringList {QStringLiteral("sh")} + spaced)},
+        {"Spanish dialog", QStringLiteral("yad"),
+         QStringList {
+             QStringLiteral("--image=dialog-question"), QStringLiteral("--title=Guardar cambios"),
+             QStringLiteral("--text=Mañana los niños irán al jardín.\n¿Cómo estás?"),
+             QStringLiteral("--button=Cancelar:1"), QStringLiteral("--button=Guardar:0"),
+             QStringLiteral("--geometry=400x160+%1+%2").arg(glass.x() + 16).arg(glass.y() + 10)},
+         after(1500,
+               QStringList {QStringLiteral("Guardar cambios"),
+                            QStringLiteral("Mañana los niños irán al jardín."),
+                            QStringLiteral("¿Cómo estás?"), QStringLiteral("Cancelar"),
+                            QStringLiteral("Guardar")})},
         // A web page: paragraphs, two columns, a dark table and coloured buttons.
         {"Chromium page", QStringLiteral("chromium"), page.chromiumArguments(pagePath, profile),
          [&](QProcess &chromium) { return pageShown(chromium, region.toRect(), showing); }},

@@ -39,7 +39,7 @@ AppleTranslationBridge &AppleTranslationBridge::shared()
            ApertiumTranslator::Completion completion) {
             ApertiumTranslator::shared().translate(source, target, texts, std::move(completion));
         },
-        [] { return ApertiumPairs::sourceLanguages(ApertiumTranslator::installedDirections()); },
+        [] { return ApertiumPairs::sourceLanguages(ApertiumPairs::installedDirections()); },
         QCoreApplication::instance());
     return *instance;
 }

@@ -1,5 +1,7 @@
 #include "platform/ApertiumPairs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -111,5 +113,34 @@ QStringList ApertiumPairs::sourceLanguages(const QStringList &directions)
         if (!languages.contains(code))
             languages.append(code);
     }
+    return languages;
+}
+
+QString ApertiumPairs::modesFolder()
+{
+    return qEnvironmentVariable("APERTIUM_DATADIR", QStringLiteral("/usr/share/apertium"))
+        + QStringLiteral("/modes");
+}
+
+QStringList ApertiumPairs::installedDirections()
+{
+    // What "apertium -l" lists, without starting it: a pair may be installed at any time.
+    QStringList directions;
+    for (const QFileInfo &mode :
+         QDir(modesFolder())
+             .entryInfoList({QStringLiteral("*.mode")}, QDir::Files | QDir::Readable))
+        directions.append(mode.completeBaseName());
+    return directions;
+}
+
+QStringList ApertiumPairs::installedLanguages()
+{
+    QStringList languages;
+    for (const QString &direction : installedDirections()) {
+        if (const auto sides = sidesOf(direction))
+            languages << sides->first.language << sides->second.language;
+    }
+    languages.sort();
+    languages.removeDuplicates();
     return languages;
 }

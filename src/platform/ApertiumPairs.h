@@ -22,4 +22,12 @@ std::optional<QString> directionFor(const QStringList &installed, const QString 
 // The languages the directions translate from, as two-letter codes where one exists
 // ({"spa-eng", "spa-eng_US", "eng-spa"} → {"es", "en"}), each once, in the order first met.
 QStringList sourceLanguages(const QStringList &directions);
+// Where the apertium command finds its directions' modes, the same setting it reads itself.
+QString modesFolder();
+// The translation directions of the installed pairs ("spa-eng", "spa-eng_US"), read anew
+// on each call.
+QStringList installedDirections();
+// The three-letter codes of the languages that the installed directions translate from or
+// into, sorted, each once.
+QStringList installedLanguages();
 } // namespace ApertiumPairs

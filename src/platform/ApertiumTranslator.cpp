@@ -12,16 +12,9 @@
 namespace {
 const QString apertiumProgram = QStringLiteral("apertium");
 
-// Where the apertium command finds its pairs' modes, the same setting it reads itself.
-QString modesFolder()
-{
-    return qEnvironmentVariable("APERTIUM_DATADIR", QStringLiteral("/usr/share/apertium"))
-        + QStringLiteral("/modes/");
-}
-
 QString modeFile(const QString &direction)
 {
-    return modesFolder() + direction + QStringLiteral(".mode");
+    return ApertiumPairs::modesFolder() + QLatin1Char('/') + direction + QStringLiteral(".mode");
 }
 } // namespace
 
@@ -67,22 +60,11 @@ void ApertiumTranslator::translate(const QString &source, const QString &target,
     });
 }
 
-QStringList ApertiumTranslator::installedDirections()
-{
-    // What "apertium -l" lists, without starting it: a pair may be installed at any time.
-    QStringList directions;
-    for (const QFileInfo &mode :
-         QDir(modesFolder())
-             .entryInfoList({QStringLiteral("*.mode")}, QDir::Files | QDir::Readable))
-        directions.append(mode.completeBaseName());
-    return directions;
-}
-
 void ApertiumTranslator::withDirection(const QString &source, const QString &target,
                                        std::function<void(std::optional<QString>)> then)
 {
     const std::optional<QString> direction
-        = ApertiumPairs::directionFor(installedDirections(), source, target);
+        = ApertiumPairs::directionFor(ApertiumPairs::installedDirections(), source, target);
     QTimer::singleShot(0, this, [then, direction] { then(direction); });
 }
 

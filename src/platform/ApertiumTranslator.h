@@ -35,9 +35,6 @@ public:
 
     // Whether the Apertium tools are installed at all.
     static bool isInstalled();
-    // The translation directions of the installed pairs ("spa-eng", "spa-eng_US"), read anew
-    // on each call.
-    static QStringList installedDirections();
 
     // Translates texts from one language code to another ("es" → "en-US"). The completion runs
     // once, later, on the main thread, within the time limit. Texts whose source and target are

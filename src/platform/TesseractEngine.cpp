@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <tesseract/baseapi.h>
+#include <tesseract/resultiterator.h>
 
 namespace {
 // Screens are shown at roughly this density; it keeps Tesseract from guessing per image.
@@ -56,6 +57,16 @@ TesseractEngine::Reading TesseractEngine::readLine(const QImage &grey)
     if (text) {
         reading.text = QString::fromUtf8(text.get());
         reading.confidence = m_api->MeanTextConf();
+        const std::unique_ptr<tesseract::ResultIterator> symbol(m_api->GetIterator());
+        for (bool more = symbol && !symbol->Empty(tesseract::RIL_SYMBOL); more;
+             more = symbol->Next(tesseract::RIL_SYMBOL)) {
+            const std::unique_ptr<char[]> character(symbol->GetUTF8Text(tesseract::RIL_SYMBOL));
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (character
+                && symbol->BoundingBox(tesseract::RIL_SYMBOL, &left, &top, &right, &bottom))
+                reading.symbols.append({QString::fromUtf8(character.get()),
+                                        QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))});
+        }
     }
     m_api->Clear();
     return reading;

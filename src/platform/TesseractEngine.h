@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -15,10 +17,17 @@ class TessBaseAPI;
 class TesseractEngine
 {
 public:
+    // One character as read, and where its ink lies in the image read.
+    struct Symbol
+    {
+        QString text;
+        QRect box;
+    };
     struct Reading
     {
         QString text; // as Tesseract gives it, line feed included
         int confidence = 0; // 0...100
+        QList<Symbol> symbols; // in reading order, spaces aside
     };
 
     explicit TesseractEngine(const QString &languages);

@@ -2,6 +2,7 @@
 
 #include "platform/OpenMpThreads.h"
 #include "platform/TesseractEngine.h"
+#include "recognition/FullWidthMarks.h"
 #include "recognition/RecognizedTextCleaner.h"
 #include "recognition/TesseractEnginePool.h"
 
@@ -64,11 +65,16 @@ void ReadingQueue::drain(RecognitionLanguage language)
             job = std::move(queue.jobs.front());
             queue.jobs.pop_front();
         }
+        // A quitting program frees its engines as soon as they are not reading: the lines
+        // still queued are left unread.
+        if (engine && engines.isUnloaded())
+            engine = {};
         const auto isSettled = [&job] { return job.settled && *job.settled; };
         Reading reading {language, {}, -1};
         if (engine && !isSettled()) {
             const TesseractEngine::Reading raw = engine->readLine(job.line);
-            reading.text = RecognizedTextCleaner::clean(raw.text);
+            reading.text = RecognizedTextCleaner::clean(
+                FullWidthMarks::asShown(raw.text, raw.symbols, job.line));
             reading.confidence = raw.confidence;
             if (job.settled && ScriptClassifier::settlesItsLine(reading))
                 *job.settled = true;

@@ -2,23 +2,14 @@
 
 #include <QString>
 
-// The Tesseract models a line can be read with: the panel reads English, Japanese and
-// Traditional Chinese.
-enum class RecognitionLanguage { english, japanese, traditionalChinese };
+// The Tesseract models a line can be read with: the panel reads Latin text (English, and the
+// languages the installed on-device pairs translate, so that their accents are read),
+// Japanese and Traditional Chinese.
+enum class RecognitionLanguage { latin, japanese, traditionalChinese };
 
 inline constexpr RecognitionLanguage kRecognitionLanguages[]
-    = {RecognitionLanguage::english, RecognitionLanguage::japanese,
+    = {RecognitionLanguage::latin, RecognitionLanguage::japanese,
        RecognitionLanguage::traditionalChinese};
 
-inline QString tesseractLanguages(RecognitionLanguage language)
-{
-    switch (language) {
-    case RecognitionLanguage::english:
-        return QStringLiteral("eng");
-    case RecognitionLanguage::japanese:
-        return QStringLiteral("jpn");
-    case RecognitionLanguage::traditionalChinese:
-        break;
-    }
-    return QStringLiteral("chi_tra");
-}
+// Tesseract's names of the models ("spa+eng", "jpn", "chi_tra").
+QString tesseractLanguages(RecognitionLanguage language);

@@ -14,51 +14,13 @@ bool isCjk(char32_t c)
 }
 
 namespace {
-enum class Side { opening, closing, after };
-
-struct FullWidth
+// Full-width punctuation fills its own cell, blank included: a space the model read beside it
+// is that blank.
+bool isFullWidthMark(char32_t c)
 {
-    char32_t half;
-    char32_t full;
-    Side side;
-};
-
-// The models read CJK punctuation as its ASCII look-alike.
-constexpr FullWidth kFullWidth[] = {
-    {U',', U'，', Side::after},   {U':', U'：', Side::after},   {U';', U'；', Side::after},
-    {U'?', U'？', Side::after},   {U'!', U'！', Side::after},   {U'(', U'（', Side::opening},
-    {U')', U'）', Side::closing}, {U'[', U'【', Side::opening}, {U']', U'】', Side::closing},
-};
-
-// The nearest character that is not a space, from i in the direction given; 0 at the line's end.
-char32_t neighbour(const std::vector<char32_t> &chars, size_t i, int direction)
-{
-    for (long j = long(i) + direction; j >= 0 && j < long(chars.size()); j += direction) {
-        if (chars[size_t(j)] != U' ')
-            return chars[size_t(j)];
-    }
-    return 0;
-}
-
-// ASCII punctuation between CJK characters is shown full-width, as the screen shows it: a mark
-// after CJK text (before more of it or at the line's end), a bracket opening before CJK text
-// or closing after it. "否(N)" and "Wi-Fi: 開" keep theirs.
-void widenPunctuation(std::vector<char32_t> &chars)
-{
-    for (size_t i = 0; i < chars.size(); ++i) {
-        for (const FullWidth &mark : kFullWidth) {
-            if (chars[i] != mark.half)
-                continue;
-            const char32_t before = neighbour(chars, i, -1), after = neighbour(chars, i, 1);
-            const bool cjkBefore = RecognizedTextCleaner::isCjk(before);
-            const bool cjkAfter = RecognizedTextCleaner::isCjk(after);
-            const bool widen = mark.side == Side::opening ? cjkAfter && (before == 0 || cjkBefore)
-                : mark.side == Side::closing              ? cjkBefore
-                                                          : cjkBefore && (after == 0 || cjkAfter);
-            if (widen)
-                chars[i] = mark.full;
-        }
-    }
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F)
+        || (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40)
+        || (c >= 0xFF5B && c <= 0xFF65);
 }
 } // namespace
 
@@ -68,17 +30,20 @@ QString clean(const QString &raw)
     std::vector<char32_t> chars(codes.begin(), codes.end());
     while (!chars.empty() && (chars.back() == U'\n' || chars.back() == U'\r'))
         chars.pop_back();
-    widenPunctuation(chars);
 
     std::vector<char32_t> out;
     out.reserve(chars.size());
     for (size_t i = 0; i < chars.size(); ++i) {
         const char32_t c = chars[i];
-        if (c == U' ' && !out.empty() && isCjk(out.back())) {
+        if (c == U' ' && !out.empty()) {
             size_t next = i;
             while (next < chars.size() && chars[next] == U' ')
                 ++next;
-            if (next < chars.size() && isCjk(chars[next])) {
+            const bool atEnd = next == chars.size();
+            const bool betweenCjk = !atEnd && isCjk(out.back()) && isCjk(chars[next]);
+            const bool besideMark
+                = isFullWidthMark(out.back()) || (!atEnd && isFullWidthMark(chars[next]));
+            if (betweenCjk || besideMark) {
                 i = next - 1;
                 continue;
             }

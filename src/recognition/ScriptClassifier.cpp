@@ -1,15 +1,12 @@
 #include "recognition/ScriptClassifier.h"
 
+#include "recognition/InkSegments.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace ScriptClassifier {
 namespace {
-
-// Below this mean word confidence a single-language model has misread the line: a line it
-// reads right scores 85 and more, while English reading the CJK words after Latin ones
-// ("General Settings 一般設定" as "General Settings —AgaE") still scores 60 to 70.
-constexpr int kLeastConfidence = 70;
 
 bool isKana(uint c)
 {
@@ -60,7 +57,7 @@ bool fitsItsModel(const Reading &reading)
 {
     const Letters letters = lettersOf(reading.text);
     switch (reading.language) {
-    case RecognitionLanguage::english:
+    case RecognitionLanguage::latin:
         return letters.kana + letters.han + letters.hangul == 0;
     case RecognitionLanguage::japanese:
         return letters.kana > 0 && letters.hangul == 0;
@@ -81,48 +78,6 @@ constexpr int kLeastHanOfAChineseSentence = 10;
 // the Chinese one: kanji read right score within a few points in both models.
 constexpr int kScreenLanguageMargin = 10;
 
-// Darker than this is ink. Stricter than half way, so that the soft edges between touching
-// glyphs do not join them.
-constexpr int kInk = 96;
-
-// One run of inked columns of a line image: a glyph, part of one, or touching glyphs.
-struct Segment
-{
-    int left = 0, width = 0, top = 0, bottom = 0;
-};
-
-std::vector<Segment> segmentsOf(const QImage &grey)
-{
-    std::vector<Segment> segments;
-    Segment current;
-    bool open = false;
-    for (int x = 0; x < grey.width(); ++x) {
-        int top = -1, bottom = -1;
-        for (int y = 0; y < grey.height(); ++y) {
-            if (grey.constScanLine(y)[x] < kInk) {
-                if (top < 0)
-                    top = y;
-                bottom = y;
-            }
-        }
-        if (top >= 0 && !open) {
-            current = {x, 0, top, bottom};
-            open = true;
-        }
-        if (top >= 0) {
-            ++current.width;
-            current.top = std::min(current.top, top);
-            current.bottom = std::max(current.bottom, bottom);
-        } else if (open) {
-            segments.push_back(current);
-            open = false;
-        }
-    }
-    if (open)
-        segments.push_back(current);
-    return segments;
-}
-
 // How many times a column of the segment crosses ink, on average, and how much of the
 // segment's cell (its width by the line's height) is ink.
 struct Stroke
@@ -131,13 +86,13 @@ struct Stroke
     double density = 0;
 };
 
-Stroke strokeOf(const QImage &grey, const Segment &s, double lineHeight)
+Stroke strokeOf(const QImage &grey, const InkSegments::Segment &s, double lineHeight)
 {
     int runs = 0, ink = 0;
     for (int x = s.left; x < s.left + s.width; ++x) {
         bool inside = false;
         for (int y = s.top; y <= s.bottom; ++y) {
-            const bool on = grey.constScanLine(y)[x] < kInk;
+            const bool on = grey.constScanLine(y)[x] < InkSegments::kInk;
             runs += on && !inside;
             ink += on;
             inside = on;
@@ -165,12 +120,12 @@ Script scriptOf(const QString &text)
 QList<RecognitionLanguage> candidatesFor(const QImage &line)
 {
     using L = RecognitionLanguage;
-    const QList<L> unsure {L::english, L::japanese, L::traditionalChinese};
-    const std::vector<Segment> segments = segmentsOf(line);
+    const QList<L> unsure {L::latin, L::japanese, L::traditionalChinese};
+    const std::vector<InkSegments::Segment> segments = InkSegments::of(line);
     if (segments.empty())
         return unsure;
     int top = line.height(), bottom = 0;
-    for (const Segment &s : segments) {
+    for (const InkSegments::Segment &s : segments) {
         top = std::min(top, s.top);
         bottom = std::max(bottom, s.bottom);
     }
@@ -183,7 +138,7 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
     // three or four times. Kana with more strokes (を, ま) are still narrower and lighter than
     // the ideographs beside them, which fill their cells.
     double total = 0, middleBand = 0, square = 0, tall = 0, simple = 0, kanaLike = 0, slim = 0;
-    for (const Segment &s : segments) {
+    for (const InkSegments::Segment &s : segments) {
         const double relTop = (s.top - top) / height, relBottom = (s.bottom - top) / height;
         const double h = (s.bottom - s.top + 1) / height, w = s.width / height;
         total += s.width;
@@ -213,7 +168,7 @@ QList<RecognitionLanguage> candidatesFor(const QImage &line)
     }
     const double middleShare = middleBand / total, squareShare = square / total;
     if (squareShare < 0.15 && middleShare >= 0.25)
-        return {L::english};
+        return {L::latin};
     if (squareShare < 0.2)
         return unsure;
     // Latin words among the CJK cells are left aside: what the cells show decides, unless the
@@ -258,13 +213,13 @@ QList<RecognitionLanguage> fallbackFor(const QList<Reading> &readings)
     for (const Reading &reading : readings) {
         const Letters letters = lettersOf(reading.text);
         onlyLatin = onlyLatin && letters.kana + letters.han + letters.hangul == 0
-            && reading.language != RecognitionLanguage::english;
+            && reading.language != RecognitionLanguage::latin;
         latin = latin || letters.latin > 0;
         if (reading.confidence >= 0)
             unread.removeOne(reading.language);
     }
     if (onlyLatin && latin)
-        return {RecognitionLanguage::english};
+        return {RecognitionLanguage::latin};
     return unread;
 }
 
@@ -285,7 +240,7 @@ bool settlesItsLine(const Reading &reading)
     if (reading.confidence < kSettlingConfidence)
         return false;
     switch (reading.language) {
-    case RecognitionLanguage::english:
+    case RecognitionLanguage::latin:
         // Every model reads digits alike.
         return letters.kana + letters.han + letters.hangul == 0
             && (letters.latin > 0

@@ -27,9 +27,14 @@ Script scriptOf(const QString &text);
 // the shapes do not say.
 QList<RecognitionLanguage> candidatesFor(const QImage &darkOnLightLine);
 
+// Below this mean word confidence a single-language model has misread the line: a line it
+// reads right scores 85 and more, while English reading the CJK words after Latin ones
+// ("General Settings 一般設定" as "General Settings —AgaE") still scores 60 to 70.
+inline constexpr int kLeastConfidence = 70;
+
 struct Reading
 {
-    RecognitionLanguage language = RecognitionLanguage::english;
+    RecognitionLanguage language = RecognitionLanguage::latin;
     QString text;
     int confidence = 0;
 };

@@ -4,45 +4,64 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 
 #include <malloc.h>
 
 namespace {
-// An English engine takes about 10 MB, a Japanese one 32 MB and a Traditional Chinese one 47 MB.
-// Chinese lines cost the most to read, in time per character and on the screens this program
-// is used on, Japanese ones next: a dense terminal holds four sentence-long lines of Chinese and
-// three of Japanese, and they are read side by side. With two English engines, three Japanese
-// and four Chinese ones the whole program stays near 425 MB with every engine warm, within
+// A Latin engine takes about 10 MB (English and Spanish), a Japanese one 32 MB and a Traditional
+// Chinese one 47 MB. Chinese lines cost the most to read, in time per character and on the screens
+// this program is used on, Japanese ones next: a dense terminal holds four sentence-long lines of
+// Chinese and three of Japanese, and they are read side by side. With two English engines, three
+// Japanese and four Chinese ones the whole program stays near 425 MB with every engine warm, within
 // 450 MB; a fifth Chinese engine would take it past.
-constexpr int kMostEnglishEngines = 2;
+constexpr int kMostLatinEngines = 2;
 constexpr int kMostJapaneseEngines = 3;
 constexpr int kMostChineseEngines = 4;
 
-// Loaders still finishing an engine when their pool was unloaded. The process waits for them
-// as it exits, before the static objects go: Tesseract's shared dictionaries are among them,
-// and an engine must not be loaded or freed after they are destroyed. Only the engine each one
-// had begun is left to finish, so this is short.
-void waitAtExit(std::unique_ptr<QThreadPool> loaders)
+// The pools unloaded while engines were still loading or reading, and their loaders. The
+// process waits for those engines as it exits, before the static objects go: Tesseract's shared
+// dictionaries are among them, and an engine must not be loaded or freed after they are
+// destroyed. Only the line or the engine each one had begun is left to finish, so this is short.
+struct Lingering
 {
-    static std::mutex mutex;
+    std::mutex mutex;
+    std::vector<std::function<void()>> waits;
+    std::vector<std::unique_ptr<QThreadPool>> loaders;
+};
+
+Lingering &lingering()
+{
     // Never destroyed: it is read after the static objects have begun to go.
-    static auto *lingering = new std::vector<std::unique_ptr<QThreadPool>>;
-    std::lock_guard lock(mutex);
-    if (lingering->empty())
-        std::atexit([] {
-            std::lock_guard lock(mutex);
-            for (const std::unique_ptr<QThreadPool> &pool : *lingering)
-                pool->waitForDone();
-        });
-    lingering->push_back(std::move(loaders));
+    static auto *instance = new Lingering;
+    return *instance;
+}
+
+void waitForLingering()
+{
+    Lingering &all = lingering();
+    std::lock_guard lock(all.mutex);
+    for (const std::function<void()> &wait : all.waits)
+        wait();
+    for (const std::unique_ptr<QThreadPool> &pool : all.loaders)
+        pool->waitForDone();
+}
+
+// Exit handlers run in the reverse order of their registration, among the destructors of the
+// static objects made before them. The shared dictionaries are made as the first engine loads,
+// so a wait registered only when a pool is unloaded could come too late for an engine still
+// loading then; registered once more after an engine has loaded, it runs before they go.
+void waitAtExit()
+{
+    std::atexit(waitForLingering);
 }
 } // namespace
 
 TesseractEnginePool::Size TesseractEnginePool::sizeFor(int cores)
 {
     const int half = std::max(1, cores / 2);
-    return {std::min(half, kMostEnglishEngines), std::min(half, kMostJapaneseEngines),
+    return {std::min(half, kMostLatinEngines), std::min(half, kMostJapaneseEngines),
             std::min(half, kMostChineseEngines)};
 }
 
@@ -76,20 +95,32 @@ void TesseractEnginePool::unload()
         shelves->changed.wakeAll();
     }
     idle.clear();
-    if (!loaders->waitForDone(unloadWaitMs))
-        waitAtExit(std::move(loaders));
+    loaders->waitForDone(unloadWaitMs);
+    if (shelves->hasOutstanding()) {
+        Lingering &all = lingering();
+        std::lock_guard lock(all.mutex);
+        all.waits.push_back([shelves = shelves] { shelves->waitForOutstanding(); });
+        // Destroying the loaders would wait for them after all.
+        all.loaders.push_back(std::move(loaders));
+        waitAtExit();
+    }
+}
+
+bool TesseractEnginePool::isUnloaded() const
+{
+    return shelves->isUnloaded();
 }
 
 int TesseractEnginePool::engineCount() const
 {
-    return size.english + size.japanese + size.chinese;
+    return size.latin + size.japanese + size.chinese;
 }
 
 int TesseractEnginePool::countOf(RecognitionLanguage language) const
 {
     switch (language) {
-    case RecognitionLanguage::english:
-        return size.english;
+    case RecognitionLanguage::latin:
+        return size.latin;
     case RecognitionLanguage::japanese:
         return size.japanese;
     case RecognitionLanguage::traditionalChinese:
@@ -107,7 +138,7 @@ void TesseractEnginePool::load()
     // One engine of each language first, so that the first capture can start as early as
     // possible; the others follow.
     std::vector<RecognitionLanguage> order;
-    const int rounds = std::max({size.english, size.japanese, size.chinese});
+    const int rounds = std::max({size.latin, size.japanese, size.chinese});
     for (int round = 0; round < rounds; ++round) {
         for (RecognitionLanguage language : kRecognitionLanguages) {
             if (round < countOf(language))
@@ -116,6 +147,7 @@ void TesseractEnginePool::load()
     }
     for (RecognitionLanguage language : order) {
         ++shelves->byLanguage[language].loading;
+        ++shelves->outstanding;
         loaders->start([shelves = shelves, language] {
             // An unload stops the loaders between engines: no new one starts loading.
             shelves->finishLoading(language,
@@ -129,14 +161,19 @@ void TesseractEnginePool::load()
 void TesseractEnginePool::Shelves::finishLoading(RecognitionLanguage language,
                                                  std::unique_ptr<TesseractEngine> engine)
 {
+    if (engine && engine->isLoaded()) {
+        static std::once_flag loaded;
+        std::call_once(loaded, waitAtExit);
+    }
     QMutexLocker lock(&mutex);
     Shelf &shelf = byLanguage[language];
     --shelf.loading;
     if (unloaded) {
         lock.unlock();
-        engine.reset();
+        release(std::move(engine));
         return;
     }
+    --outstanding;
     if (engine->isLoaded()) {
         ++shelf.usable;
         shelf.idle.push_back(std::move(engine));
@@ -148,10 +185,31 @@ void TesseractEnginePool::Shelves::finishLoading(RecognitionLanguage language,
         malloc_trim(0);
 }
 
+void TesseractEnginePool::Shelves::release(std::unique_ptr<TesseractEngine> engine)
+{
+    engine.reset();
+    QMutexLocker lock(&mutex);
+    --outstanding;
+    changed.wakeAll();
+}
+
 bool TesseractEnginePool::Shelves::isUnloaded()
 {
     QMutexLocker lock(&mutex);
     return unloaded;
+}
+
+bool TesseractEnginePool::Shelves::hasOutstanding()
+{
+    QMutexLocker lock(&mutex);
+    return outstanding > 0;
+}
+
+void TesseractEnginePool::Shelves::waitForOutstanding()
+{
+    QMutexLocker lock(&mutex);
+    while (outstanding > 0)
+        changed.wait(&mutex);
 }
 
 TesseractEnginePool::Lease TesseractEnginePool::acquire(RecognitionLanguage language)
@@ -166,6 +224,7 @@ TesseractEnginePool::Lease TesseractEnginePool::acquire(RecognitionLanguage lang
     }
     std::unique_ptr<TesseractEngine> engine = std::move(shelf.idle.back());
     shelf.idle.pop_back();
+    ++shelves->outstanding;
     return Lease(this, language, std::move(engine));
 }
 
@@ -177,9 +236,10 @@ void TesseractEnginePool::giveBack(RecognitionLanguage language,
     if (shelves->unloaded) {
         --shelf.usable;
         lock.unlock();
-        engine.reset();
+        shelves->release(std::move(engine));
         return;
     }
+    --shelves->outstanding;
     shelf.idle.push_back(std::move(engine));
     shelves->changed.wakeAll();
 }

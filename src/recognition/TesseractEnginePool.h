@@ -21,7 +21,7 @@ public:
     // every engine warm within about 450 MB.
     struct Size
     {
-        int english = 1;
+        int latin = 1;
         int japanese = 1;
         int chinese = 1;
     };
@@ -42,7 +42,7 @@ public:
 
     private:
         TesseractEnginePool *pool = nullptr;
-        RecognitionLanguage language = RecognitionLanguage::english;
+        RecognitionLanguage language = RecognitionLanguage::latin;
         std::unique_ptr<TesseractEngine> engine;
     };
 
@@ -55,11 +55,13 @@ public:
     Lease acquire(RecognitionLanguage language);
     // Frees the idle engines, and every busy one as it comes back; later callers get no engine.
     // Loaders start no further engine, and the engines still loading are waited for at most
-    // unloadWaitMs, so a quit right after launch stays quick; one that finishes later is freed
-    // at once, and the process waits for it only as it exits. Tesseract's shared dictionaries must
-    // outlive every engine, so this runs before the program's static objects are destroyed.
+    // unloadWaitMs, so a quit right after launch stays quick; one that finishes loading or
+    // reading later is freed at once, and the process waits for it only as it exits. Tesseract's
+    // shared dictionaries must outlive every engine, so this runs before the program's static
+    // objects are destroyed.
     void unload();
     static constexpr int unloadWaitMs = 700;
+    bool isUnloaded() const;
     // The most lines that can be read at the same time, in all and with one language's engines.
     int engineCount() const;
     int countOf(RecognitionLanguage language) const;
@@ -81,15 +83,21 @@ private:
         QWaitCondition changed;
         std::map<RecognitionLanguage, Shelf> byLanguage;
         bool unloaded = false;
+        // Engines loading or leased out: after an unload, each is freed as it comes back.
+        int outstanding = 0;
 
         // engine is none when the load was skipped.
         void finishLoading(RecognitionLanguage language, std::unique_ptr<TesseractEngine> engine);
+        // Frees an engine of an unloaded pool.
+        void release(std::unique_ptr<TesseractEngine> engine);
         bool isUnloaded();
+        bool hasOutstanding();
+        void waitForOutstanding();
     };
 
     const Size size;
-    // Handed over to the wait at exit when a load outlasts the unload's wait, so destroying the
-    // pool does not wait for it after all.
+    // Handed over to the wait at exit when an engine outlasts the unload's wait, so destroying
+    // the pool does not wait for its loaders after all.
     std::unique_ptr<QThreadPool> loaders = std::make_unique<QThreadPool>();
     const std::shared_ptr<Shelves> shelves = std::make_shared<Shelves>();
     bool started = false;

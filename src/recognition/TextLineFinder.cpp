@@ -1,5 +1,7 @@
 #include "recognition/TextLineFinder.h"
 
+#include "recognition/LetterSpacing.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -186,6 +188,7 @@ struct Run
     QRect box;
     int leftReach = 0;
     int rightReach = 0;
+    int pieces = 1;
 };
 
 // A bracket is a thin curve that stands in the middle of its cell, its ends bent towards the
@@ -223,12 +226,10 @@ Run runOf(const QRect &box, const std::vector<uchar> &edges, int w)
     return {box};
 }
 
-// Two pieces belong to one line when they share most of their height (a stroke of 三, a
-// comma or the dot of an i lie inside the line's band) and stand no further apart than about
-// one character.
-bool sameLine(const Run &first, const Run &second)
+// Two pieces lie on one row when they share most of their height (a stroke of 三, a comma or
+// the dot of an i lie inside the line's band).
+bool sameRow(const QRect &a, const QRect &b)
 {
-    const QRect &a = first.box, &b = second.box;
     const int lower = std::min(a.height(), b.height());
     const int higher = std::max(a.height(), b.height());
     if (verticalOverlap(a, b) < std::max(1, lower * 6 / 10))
@@ -237,11 +238,24 @@ bool sameLine(const Run &first, const Run &second)
     const QRect &large = a.height() <= b.height() ? b : a;
     const bool inside = small.top() >= large.top() - 1 && small.bottom() <= large.bottom() + 1;
     const int centreOffset = std::abs(a.center().y() - b.center().y());
-    if (!inside && centreOffset * 100 > higher * 35)
-        return false;
+    return inside || centreOffset * 100 <= higher * 35;
+}
+
+// The blank between two pieces on one row, less what belongs to their brackets' own ink.
+int blankBetween(const Run &first, const Run &second)
+{
+    const QRect &a = first.box, &b = second.box;
     const int reach = a.left() <= b.left() ? first.rightReach + second.leftReach
                                            : second.rightReach + first.leftReach;
-    return (horizontalGap(a, b) - reach) * 10 <= higher * 6 + 20;
+    return horizontalGap(a, b) - reach;
+}
+
+// Two pieces on one row belong to one line when they stand no further apart than about one
+// character of ordinary text.
+bool sameLine(const Run &first, const Run &second)
+{
+    const int higher = std::max(first.box.height(), second.box.height());
+    return sameRow(first.box, second.box) && blankBetween(first, second) * 10 <= higher * 6 + 20;
 }
 
 void extend(Run &line, const Run &piece)
@@ -251,6 +265,7 @@ void extend(Run &line, const Run &piece)
     if (piece.box.right() > line.box.right())
         line.rightReach = piece.rightReach;
     line.box |= piece.box;
+    line.pieces += piece.pieces;
 }
 
 std::vector<Run> mergeIntoLines(std::vector<Run> pieces)
@@ -281,6 +296,76 @@ std::vector<Run> mergeIntoLines(std::vector<Run> pieces)
         }
     }
     return lines;
+}
+
+// On a letter-spaced row a space between words, or between CJK and Latin, is a cell or two more
+// than the row's own gap; columns and cells stand further apart still.
+constexpr int kLetterSpacedJoinFactor = 4;
+
+// The most blank a letter-spaced row leaves within one of its lines, or 0 when the row is not
+// letter-spaced. The row's own gap is the lower median of the blanks between its pieces, which
+// needs at least two of them; and its pieces are single glyphs, no wider than the row is tall
+// (touching glyphs of ordinary text, such as a bold table header's, make wider pieces whose few
+// blanks are the cells' own).
+int letterSpacedReach(const QRect &band, const std::vector<Run> &pieces)
+{
+    std::vector<const Run *> onRow;
+    for (const Run &piece : pieces) {
+        const QRect &box = piece.box;
+        if (box.center().y() >= band.top() && box.center().y() <= band.bottom()
+            && box.height() <= band.height() + 2)
+            onRow.push_back(&piece);
+    }
+    std::sort(onRow.begin(), onRow.end(),
+              [](const Run *a, const Run *b) { return a->box.left() < b->box.left(); });
+    // Pieces that overlap or touch make one glyph (the strokes of 三, the parts of 相) or, in
+    // ordinary text, touching glyphs.
+    std::vector<int> widths, blanks;
+    int left = 0, right = -1;
+    for (const Run *piece : onRow) {
+        if (right >= left) {
+            const int blank = piece->box.left() - right - 1;
+            if (blank <= 0) {
+                right = std::max(right, piece->box.right());
+                continue;
+            }
+            widths.push_back(right - left + 1);
+            blanks.push_back(blank);
+        }
+        left = piece->box.left();
+        right = piece->box.right();
+    }
+    widths.push_back(right - left + 1);
+    std::nth_element(widths.begin(), widths.begin() + long(widths.size() / 2), widths.end());
+    if (blanks.size() < 2 || widths[widths.size() / 2] > band.height())
+        return 0;
+    std::sort(blanks.begin(), blanks.end());
+    const int typical = blanks[(blanks.size() - 1) / 2];
+    if (!LetterSpacing::isLetterSpaced(typical, band.height()))
+        return 0;
+    return typical * kLetterSpacedJoinFactor;
+}
+
+// Lines side by side on a letter-spaced row join by the row's own spacing, however wide it is.
+void joinLetterSpacedRows(std::vector<Run> &lines, const std::vector<Run> &pieces)
+{
+    std::sort(lines.begin(), lines.end(),
+              [](const Run &a, const Run &b) { return a.box.left() < b.box.left(); });
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < lines.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < lines.size(); ++j) {
+                const QRect band = lines[i].box | lines[j].box;
+                if (!sameRow(lines[i].box, lines[j].box)
+                    || blankBetween(lines[i], lines[j]) > letterSpacedReach(band, pieces))
+                    continue;
+                extend(lines[i], lines[j]);
+                lines.erase(lines.begin() + long(j));
+                merged = true;
+                break;
+            }
+        }
+    }
 }
 
 // Small text at tight line spacing touches: a descender's edge meets the glyph below it, and
@@ -334,32 +419,33 @@ void splitStackedLines(std::vector<Run> &lines, const std::vector<uchar> &edges,
             = tightened(QRect(QPoint(line.left(), cut + 1), QPoint(line.right(), line.bottom())));
         if (upper.isEmpty() || lower.isEmpty())
             continue;
-        lines[i] = {upper};
-        lines.push_back({lower});
+        const int pieces = lines[i].pieces;
+        lines[i] = {upper, 0, 0, pieces};
+        lines.push_back({lower, 0, 0, pieces});
         --i; // the upper part may hold two lines still
     }
 }
 
-void sortInReadingOrder(std::vector<QRect> &lines)
+void sortInReadingOrder(std::vector<Run> &lines)
 {
     std::sort(lines.begin(), lines.end(),
-              [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+              [](const Run &a, const Run &b) { return a.box.top() < b.box.top(); });
     for (size_t rowStart = 0; rowStart < lines.size();) {
-        const QRect first = lines[rowStart];
+        const QRect first = lines[rowStart].box;
         size_t rowEnd = rowStart + 1;
         while (rowEnd < lines.size()
-               && verticalOverlap(first, lines[rowEnd])
-                   >= std::min(first.height(), lines[rowEnd].height()) / 2)
+               && verticalOverlap(first, lines[rowEnd].box)
+                   >= std::min(first.height(), lines[rowEnd].box.height()) / 2)
             ++rowEnd;
         std::sort(lines.begin() + long(rowStart), lines.begin() + long(rowEnd),
-                  [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+                  [](const Run &a, const Run &b) { return a.box.left() < b.box.left(); });
         rowStart = rowEnd;
     }
 }
 
 } // namespace
 
-QList<QRect> find(const QImage &image)
+QList<QRect> find(const QImage &image, QList<bool> *lone)
 {
     if (image.isNull())
         return {};
@@ -373,20 +459,21 @@ QList<QRect> find(const QImage &image)
             && !isFrameSide(cluster, found) && !isFilledShape(cluster, rgb))
             pieces.push_back(runOf(cluster.box, edges, rgb.width()));
     }
-    std::vector<Run> runs = mergeIntoLines(std::move(pieces));
+    std::vector<Run> runs = mergeIntoLines(pieces);
     splitStackedLines(runs, edges, rgb.width());
     // The glyphs the touching pair had drawn away from the upper line join it again.
     runs = mergeIntoLines(std::move(runs));
-    std::vector<QRect> lines;
-    for (const Run &run : runs)
-        lines.push_back(run.box);
-    sortInReadingOrder(lines);
+    joinLetterSpacedRows(runs, pieces);
+    sortInReadingOrder(runs);
     QList<QRect> result;
-    for (const QRect &line : lines) {
+    for (const Run &run : runs) {
         // A lone speck (the curve of a rounded corner, a dot) is noise, not a glyph: the
         // smallest text on screens is still several pixels taller than it.
-        if (line.width() >= 3 && line.height() >= 4)
-            result.append(line);
+        if (run.box.width() < 3 || run.box.height() < 4)
+            continue;
+        result.append(run.box);
+        if (lone)
+            lone->append(run.pieces == 1);
     }
     return result;
 }

@@ -11,6 +11,7 @@
 // clusters, and are left out.
 namespace TextLineFinder {
 // The lines' boxes in pixels (top-left origin), in reading order: rows from top to bottom, the
-// lines of a row (two columns of a settings page) from left to right.
-QList<QRect> find(const QImage &image);
+// lines of a row (two columns of a settings page) from left to right. With lone, whether each
+// line is one piece alone: a single glyph, or a shape such as an icon.
+QList<QRect> find(const QImage &image, QList<bool> *lone = nullptr);
 } // namespace TextLineFinder

@@ -2,6 +2,7 @@
 
 #include "platform/TesseractEngine.h"
 #include "recognition/LatinRunJoiner.h"
+#include "recognition/LetterSpacing.h"
 #include "recognition/LinePolarity.h"
 #include "recognition/ReadingQueue.h"
 #include "recognition/ScriptClassifier.h"
@@ -50,7 +51,8 @@ Recognition &recognition()
 QImage lineImage(const QImage &rgb, const QRect &box, int margins)
 {
     const double scale = box.height() < kReadableLineHeight ? 2.0 : 1.0;
-    return LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale);
+    return LetterSpacing::squeezed(
+        LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale));
 }
 
 // A line cut out for reading, with the models its shapes suggest.
@@ -67,6 +69,21 @@ QList<ClassifiedLine> classify(const QImage &rgb, const QList<QRect> &boxes)
         QList<RecognitionLanguage> languages = ScriptClassifier::candidatesFor(line);
         return ClassifiedLine {std::move(line), std::move(languages)};
     });
+}
+
+// A lone shape that no model reads with good confidence (a dialog's question icon as "玫", a
+// radio button's circle as "@") is not text. A glyph alone reads surely; a bold word whose
+// glyphs touch is one shape too, and is left out only when its reading is far from sure.
+constexpr int kLeastWordConfidence = 30;
+
+bool isIcon(const QRect &box, bool lone, const Reading &reading)
+{
+    if (!lone)
+        return false;
+    // No wider than one and a half times its height: a glyph, or an icon.
+    const bool glyphSized = box.width() * 2 <= box.height() * 3;
+    return reading.confidence
+        < (glyphSized ? ScriptClassifier::kLeastConfidence : kLeastWordConfidence);
 }
 
 Reading mostConfident(const QList<Reading> &readings)
@@ -101,15 +118,24 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
         return lines;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     QList<QRect> boxes;
-    for (const QRect &box : TextLineFinder::find(rgb)) {
-        if (box.height() >= minimumTextHeight * rgb.height())
+    QList<bool> lone;
+    QList<bool> foundLone;
+    const QList<QRect> found = TextLineFinder::find(rgb, &foundLone);
+    for (qsizetype f = 0; f < found.size(); ++f) {
+        const QRect &box = found[f];
+        // A line the capture's top or bottom edge cuts through shows only part of its glyphs,
+        // which read as something else.
+        const bool cut = box.top() <= 0 || box.bottom() >= rgb.height() - 1;
+        if (!cut && box.height() >= minimumTextHeight * rgb.height()) {
             boxes.append(box);
+            lone.append(foundLone[f]);
+        }
     }
 
     QList<ClassifiedLine> classified = classify(rgb, boxes);
     QList<bool> latin;
     for (const ClassifiedLine &line : classified)
-        latin.append(line.languages.contains(RecognitionLanguage::english));
+        latin.append(line.languages.contains(RecognitionLanguage::latin));
     // Only a joined line is cut out and classified again.
     if (const QList<QRect> joined = LatinRunJoiner::join(boxes, latin);
         joined.size() != boxes.size()) {
@@ -124,7 +150,13 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             const qsizetype kept = boxes.indexOf(box);
             joinedLines.append(kept >= 0 ? classified[kept] : freshLines[fresh.indexOf(box)]);
         }
+        QList<bool> joinedLone;
+        for (const QRect &box : joined) {
+            const qsizetype kept = boxes.indexOf(box);
+            joinedLone.append(kept >= 0 && lone[kept]);
+        }
         boxes = joined;
+        lone = joinedLone;
         classified = joinedLines;
     }
     // Every line with every model its shapes suggest, all at once; the widest lines first, so
@@ -162,7 +194,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
             tasks.append(
                 {i,
                  {language},
-                 (chinese && language == L::japanese) || (unsure && language != L::english)});
+                 (chinese && language == L::japanese) || (unsure && language != L::latin)});
     }
     std::stable_sort(tasks.begin(), tasks.end(), [&classified](const Task &a, const Task &b) {
         if (a.second != b.second)
@@ -205,7 +237,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     QStringList texts;
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const Reading line = ScriptClassifier::onScreen(chosen[i], readings[i], japaneseScreen);
-        if (line.text.trimmed().isEmpty())
+        if (line.text.trimmed().isEmpty() || isIcon(boxes[i], lone[i], line))
             continue;
         readBoxes.append(boxes[i]);
         texts.append(line.text);

@@ -181,8 +181,9 @@ private slots:
     }
 
     // What "apertium -l" lists: the modes in the data folder, a pair installed since included,
-    // and nothing else that lies there.
-    void installedDirectionsAreTheModesOfTheDataFolder()
+    // and nothing else that lies there; the languages they name, two- and three-letter codes
+    // alike, variants and debugging modes aside.
+    void theModesFolderNamesTheInstalledPairs()
     {
         QTemporaryDir data;
         QVERIFY(QDir(data.path()).mkpath(QStringLiteral("modes")));
@@ -200,9 +201,12 @@ private slots:
                 qputenv("APERTIUM_DATADIR", previous);
         });
         qputenv("APERTIUM_DATADIR", data.path().toLocal8Bit());
-        QCOMPARE(ApertiumTranslator::installedDirections(), QStringList {"spa-eng"});
+        QCOMPARE(ApertiumPairs::installedDirections(), QStringList {"spa-eng"});
         touch(QStringLiteral("spa-eng_US.mode"));
-        QCOMPARE(ApertiumTranslator::installedDirections(), QStringList({"spa-eng", "spa-eng_US"}));
+        QCOMPARE(ApertiumPairs::installedDirections(), QStringList({"spa-eng", "spa-eng_US"}));
+        for (const char *mode : {"eng-spa.mode", "en-es-anmor.mode", "es-ca.mode"})
+            touch(QString::fromLatin1(mode));
+        QCOMPARE(ApertiumPairs::installedLanguages(), (QStringList {"cat", "eng", "spa"}));
     }
 
     void translatesAGroupOfSpanishLinesOneToOne()

@@ -93,7 +93,7 @@ private slots:
         const QStringList texts {"Translate the selected area",  "翻訳エンジンを選択してください",
                                  "請選擇要使用的翻譯引擎",       "Show the history window",
                                  "外観モードとフォントの大きさ", "顯示最近的翻譯紀錄"};
-        const QList<L> models {L::english, L::japanese, L::traditionalChinese};
+        const QList<L> models {L::latin, L::japanese, L::traditionalChinese};
         std::vector<std::atomic<bool>> settled(size_t(texts.size() * 2));
         QList<QList<QFuture<Reading>>> futures;
         for (int round = 0; round < 2; ++round) {
@@ -102,7 +102,7 @@ private slots:
                 const QImage line = renderedLine(
                     texts[i], model == L::japanese ? "Noto Sans CJK JP" : "Noto Sans CJK TC");
                 futures.append(
-                    model == L::english
+                    model == L::latin
                         ? QList<QFuture<Reading>> {queue.read(line, model)}
                         : queue.readInTurn(
                             line,

@@ -46,10 +46,10 @@ private slots:
         QTest::addColumn<QList<RecognitionLanguage>>("languages");
         const QList<RecognitionLanguage> none;
         QTest::newRow("Latin line: only English fits")
-            << QList<Reading> {{L::english, "Settings", 96},
+            << QList<Reading> {{L::latin, "Settings", 96},
                                {L::japanese, "Settings", 97},
                                {L::traditionalChinese, "Settings", 97}}
-            << true << QList<L> {L::english};
+            << true << QList<L> {L::latin};
         QTest::newRow("Japanese line: the reading with kana")
             << QList<Reading> {{L::japanese, "履歴を表示します", 96},
                                {L::traditionalChinese, "履歷砷表示L未才", 43}}
@@ -70,39 +70,39 @@ private slots:
             << QList<Reading> {{L::japanese, "Bluetooth をオンにする", 95}} << true
             << QList<L> {L::japanese};
         QTest::newRow("digits fit any model")
-            << QList<Reading> {{L::english, "12:30", 90}} << true << QList<L> {L::english};
+            << QList<Reading> {{L::latin, "12:30", 90}} << true << QList<L> {L::latin};
         QTest::newRow("fallback: Japanese alone read only Han")
             << QList<Reading> {{L::japanese, "建接 Apple ID 帳及", 72}} << false
             << QList<L> {L::traditionalChinese};
         QTest::newRow("fallback: English read CJK")
-            << QList<Reading> {{L::english, "設定", 90}} << false
+            << QList<Reading> {{L::latin, "設定", 90}} << false
             << QList<L> {L::traditionalChinese, L::japanese};
         QTest::newRow("fallback: Hangul fits no model")
             << QList<Reading> {{L::traditionalChinese, "한국어", 90}} << false
             << QList<L> {L::japanese};
         QTest::newRow("fallback: English misread the CJK words after Latin ones")
-            << QList<Reading> {{L::english, "General Settings —AgaE", 63}} << false
+            << QList<Reading> {{L::latin, "General Settings —AgaE", 63}} << false
             << QList<L> {L::traditionalChinese, L::japanese};
         QTest::newRow("fallback: the model was unsure")
             << QList<Reading> {{L::traditionalChinese, "設定", 40}} << false
             << QList<L> {L::japanese};
         QTest::newRow("fallback: nothing read")
-            << QList<Reading> {{L::english, "", 0}, {L::japanese, "", 0}} << false
+            << QList<Reading> {{L::latin, "", 0}, {L::japanese, "", 0}} << false
             << QList<L> {L::traditionalChinese};
         QTest::newRow("fallback: CJK models read only Latin")
             << QList<Reading> {{L::japanese, "Translate", 92},
                                {L::traditionalChinese, "Translate", 86}}
-            << false << QList<L> {L::english};
+            << false << QList<L> {L::latin};
         QTest::newRow("fallback: English read Latin, the CJK models too")
-            << QList<Reading> {{L::english, "Settinqs", 30}, {L::japanese, "Settings", 87}} << false
+            << QList<Reading> {{L::latin, "Settinqs", 30}, {L::japanese, "Settings", 87}} << false
             << QList<L> {L::traditionalChinese};
         QTest::newRow("fallback: every model has read it")
-            << QList<Reading> {{L::english, "한국", 20},
+            << QList<Reading> {{L::latin, "한국", 20},
                                {L::japanese, "한국", 30},
                                {L::traditionalChinese, "한국", 40}}
             << false << none;
         QTest::newRow("fallback: a reading left out does not count as made")
-            << QList<Reading> {{L::english, "설정", 50}, {L::japanese, "", -1}} << false
+            << QList<Reading> {{L::latin, "설정", 50}, {L::japanese, "", -1}} << false
             << QList<L> {L::traditionalChinese, L::japanese};
         // Whether the other reading was made depends on timing; the outcome must not.
         QTest::newRow("a deciding reading beats a more confident one")
@@ -127,11 +127,11 @@ private slots:
         QTest::addColumn<Reading>("reading");
         QTest::addColumn<bool>("settles");
         QTest::newRow("sure English of Latin text")
-            << Reading {L::english, "Settings and privacy", 95} << true;
-        QTest::newRow("English not sure enough") << Reading {L::english, "Settinqs", 80} << false;
-        QTest::newRow("English that read CJK") << Reading {L::english, "設定", 96} << false;
-        QTest::newRow("sure English of digits alone") << Reading {L::english, "12:30", 96} << true;
-        QTest::newRow("English of punctuation alone") << Reading {L::english, "-- :", 96} << false;
+            << Reading {L::latin, "Settings and privacy", 95} << true;
+        QTest::newRow("English not sure enough") << Reading {L::latin, "Settinqs", 80} << false;
+        QTest::newRow("English that read CJK") << Reading {L::latin, "設定", 96} << false;
+        QTest::newRow("sure English of digits alone") << Reading {L::latin, "12:30", 96} << true;
+        QTest::newRow("English of punctuation alone") << Reading {L::latin, "-- :", 96} << false;
         QTest::newRow("sure Japanese with kana")
             << Reading {L::japanese, "履歴を表示します", 94} << true;
         QTest::newRow("sure Japanese of kanji alone")
@@ -155,7 +155,7 @@ private slots:
         // What the Chinese model makes of a Japanese line.
         QTest::newRow("Chinese sentence not sure enough")
             << Reading {L::traditionalChinese, "文字認識L寬翻訊論表示L款雪", 45} << false;
-        QTest::newRow("an empty reading") << Reading {L::english, "", -1} << false;
+        QTest::newRow("an empty reading") << Reading {L::latin, "", -1} << false;
     }
     void settlingReadings()
     {
@@ -202,7 +202,7 @@ private slots:
             << QList<Reading> {{L::traditionalChinese, "設定", 90}, {L::japanese, "RE", 40}} << true
             << "設定";
         QTest::newRow("a Latin line stays English")
-            << QList<Reading> {{L::english, "Settings", 95}, {L::japanese, "Settings", 90}} << true
+            << QList<Reading> {{L::latin, "Settings", 95}, {L::japanese, "Settings", 90}} << true
             << "Settings";
         QTest::newRow("a reading with kana stays as chosen")
             << QList<Reading> {{L::traditionalChinese, "縱書き", 80}, {L::japanese, "縦書き", 75}}
@@ -234,14 +234,12 @@ private slots:
         QTest::addColumn<QList<RecognitionLanguage>>("expected");
         const QString tc = QStringLiteral("Noto Sans CJK TC"),
                       jp = QStringLiteral("Noto Sans CJK JP");
-        QTest::newRow("Latin") << "Translate the selected area" << tc << 15
-                               << QList<L> {L::english};
-        QTest::newRow("Latin at 13 px")
-            << "Show history window" << tc << 13 << QList<L> {L::english};
+        QTest::newRow("Latin") << "Translate the selected area" << tc << 15 << QList<L> {L::latin};
+        QTest::newRow("Latin at 13 px") << "Show history window" << tc << 13 << QList<L> {L::latin};
         // A terminal's monospace font: letters stand apart and lower case is tall.
         QTest::newRow("Latin in a monospace font")
             << "As long as the bar is shown in red"
-            << "DejaVu Sans Mono" << 14 << QList<L> {L::english};
+            << "DejaVu Sans Mono" << 14 << QList<L> {L::latin};
         QTest::newRow("kana-rich Japanese")
             << "翻訳エンジンを選択してください" << jp << 16 << QList<L> {L::japanese};
         // Kana with more strokes, narrower than the ideographs beside them.

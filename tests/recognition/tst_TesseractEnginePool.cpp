@@ -2,7 +2,35 @@
 #include "recognition/TesseractEnginePool.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+const char kExitWhileReading[] = "LUMIVANE_TEST_EXIT_WHILE_READING";
+
+// The program leaving main while a reader still holds an engine: the reader goes on reading,
+// and gives the engine back only as the process is exiting.
+int exitWhileReading()
+{
+    auto *pool = new TesseractEnginePool({1, 1, 1});
+    pool->load();
+    TesseractEnginePool::Lease lease = pool->acquire(RecognitionLanguage::japanese);
+    if (!lease)
+        return 2;
+    pool->unload();
+    std::thread([lease = std::move(lease)]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        QImage line(200, 40, QImage::Format_Grayscale8);
+        line.fill(255);
+        lease->readLine(line);
+        lease = {};
+    }).detach();
+    return 0;
+}
+} // namespace
 
 // A quit right after launch meets the pool with most engines still to load: it must not wait
 // for all of them.
@@ -27,21 +55,44 @@ private slots:
                  qPrintable(QString::number(elapsed)));
         // Nothing is handed out after the unload, and engines still loading are freed, not
         // shelved.
-        QVERIFY(!pool.acquire(RecognitionLanguage::english));
+        QVERIFY(!pool.acquire(RecognitionLanguage::latin));
     }
 
     void engineCanStillBeLeasedBeforeTheUnload()
     {
         TesseractEnginePool pool({1, 1, 1});
         pool.load();
-        TesseractEnginePool::Lease lease = pool.acquire(RecognitionLanguage::english);
+        TesseractEnginePool::Lease lease = pool.acquire(RecognitionLanguage::latin);
         QVERIFY(lease);
         pool.unload();
         // A lease still out comes back to an unloaded pool, which frees it.
         lease = {};
-        QVERIFY(!pool.acquire(RecognitionLanguage::english));
+        QVERIFY(!pool.acquire(RecognitionLanguage::latin));
+    }
+
+    // Tesseract's shared dictionaries go with the static objects; an engine still reading then
+    // must be freed before they are, or the process reports it as leaked (or crashes).
+    void anEngineStillReadingAtExitIsFreedBeforeTheDictionaries()
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kExitWhileReading), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray errors = child.readAllStandardError();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(!errors.contains("LEAK"), errors.constData());
     }
 };
 
-QTEST_GUILESS_MAIN(TestTesseractEnginePool)
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(kExitWhileReading))
+        return exitWhileReading();
+    QCoreApplication application(argc, argv);
+    TestTesseractEnginePool test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_TesseractEnginePool.moc"

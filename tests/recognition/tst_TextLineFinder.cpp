@@ -101,6 +101,65 @@ private slots:
         }
     }
 
+    // Pieces side by side on one row (glyphs drawn as blocks), with the blanks between them:
+    // the lines they make, as piece counts from the left. A row spaced like a terminal that
+    // gives every character a full-width cell is one line whatever its gap; only a gap much
+    // wider than the row's own splits it. Rows of ordinary text keep splitting where a table's
+    // cells or buttons stand apart.
+    void rowsOfPieces_data()
+    {
+        QTest::addColumn<QList<QSize>>("pieces"); // cycled through
+        QTest::addColumn<QList<int>>("gaps");
+        QTest::addColumn<QList<int>>("lines");
+        const QSize latin(7, 13), cjk(13, 13), glyph(6, 13);
+        QTest::newRow("letter-spaced Latin words")
+            << QList<QSize> {latin} << QList<int> {9, 9, 9, 23, 9, 9, 9, 9, 9, 23, 9, 9}
+            << QList<int> {13};
+        QTest::newRow("CJK a cell apart")
+            << QList<QSize> {cjk} << QList<int> {17, 16, 18, 17, 16, 17} << QList<int> {7};
+        QTest::newRow("CJK, a space, Latin, full-width cells")
+            << QList<QSize> {cjk, latin, latin, latin, latin, latin, cjk, cjk}
+            << QList<int> {31, 9, 9, 23, 9, 31, 17} << QList<int> {8};
+        QTest::newRow("a letter-spaced heading")
+            << QList<QSize> {QSize(9, 16)} << QList<int> {14, 14, 14, 14, 14, 14} << QList<int> {7};
+        QTest::newRow("columns on a letter-spaced row")
+            << QList<QSize> {latin} << QList<int> {9, 9, 9, 80, 9, 9} << QList<int> {4, 3};
+        QTest::newRow("CJK columns on a letter-spaced row")
+            << QList<QSize> {cjk} << QList<int> {17, 100, 17} << QList<int> {2, 2};
+        QTest::newRow("ordinary words")
+            << QList<QSize> {glyph} << QList<int> {1, 2, 1, 4, 1, 2} << QList<int> {7};
+        QTest::newRow("table cells")
+            << QList<QSize> {glyph} << QList<int> {1, 2, 1, 16, 1, 2} << QList<int> {4, 3};
+        QTest::newRow("buttons side by side")
+            << QList<QSize> {glyph} << QList<int> {1, 1, 1, 40, 1, 1} << QList<int> {4, 3};
+        QTest::newRow("two lone glyphs far apart")
+            << QList<QSize> {cjk} << QList<int> {120} << QList<int> {1, 1};
+    }
+    void rowsOfPieces()
+    {
+        QFETCH(QList<QSize>, pieces);
+        QFETCH(QList<int>, gaps);
+        QFETCH(QList<int>, lines);
+        RenderedScene scene(QSize(640, 60), kPaper);
+        QList<QRect> drawn;
+        int x = 10;
+        for (qsizetype i = 0; i <= gaps.size(); ++i) {
+            const QSize size = pieces[i % pieces.size()];
+            // Latin blocks stand on the baseline, as tall as capitals.
+            drawn.append(QRect(QPoint(x, 40 - size.height()), size));
+            scene.fillRect(drawn.last(), kInk);
+            x += size.width() + gaps.value(i);
+        }
+        const QList<QRect> found = TextLineFinder::find(scene.image());
+        QCOMPARE(found.size(), lines.size());
+        qsizetype first = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QRect expected = drawn[first] | drawn[first + lines[i] - 1];
+            QVERIFY2(covers(found[i], expected), qPrintable(QString::number(i)));
+            first += lines[i];
+        }
+    }
+
     // A terminal sets every character in a cell of a fixed grid: the space before an opening
     // bracket or after a closing one is a whole cell plus the bracket's own side bearing. Such a
     // row is one line still; words in cells further apart are not.

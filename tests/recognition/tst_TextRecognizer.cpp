@@ -111,14 +111,10 @@ private slots:
                                                           << "開啟 Wi-Fi 設定";
         QTest::newRow("full-width punctuation") << "設定 ： 一般"
                                                 << "設定：一般";
-        QTest::newRow("comma and colon between ideographs") << "名稱, 類型 : 一般"
-                                                            << "名稱，類型：一般";
-        QTest::newRow("question mark ending the line") << "要儲存變更嗎?"
-                                                       << "要儲存變更嗎？";
-        QTest::newRow("brackets around CJK") << "[公告] 系統(測試)版"
-                                             << "【公告】系統（測試）版";
-        QTest::newRow("kana before an exclamation mark") << "ようこそ!"
-                                                         << "ようこそ！";
+        QTest::newRow("ASCII marks stay as read") << "[公告] 名稱, 類型: 要儲存嗎?"
+                                                  << "[公告] 名稱, 類型: 要儲存嗎?";
+        QTest::newRow("a space beside a full-width bracket") << "FILE （デフォルト） に"
+                                                             << "FILE（デフォルト）に";
         QTest::newRow("a mnemonic in brackets keeps them") << "否(N) 是(Y)"
                                                            << "否(N) 是(Y)";
         QTest::newRow("colon after a Latin word") << "Wi-Fi: 開啟"
@@ -159,8 +155,15 @@ private slots:
         const QStringList latinFirst {QStringLiteral("General Settings 一般設定"),
                                       QStringLiteral("Dark Mode 深色模式"),
                                       QStringLiteral("History 履歴を表示")};
+        // The on-device engine's own languages are European ones: accents are read as shown.
+        const QStringList es {QStringLiteral("Mañana los niños irán al jardín."),
+                              QStringLiteral("¿Cómo estás?"), QStringLiteral("Guardar cambios")};
         const QColor black(0x20, 0x20, 0x20), white(0xf2, 0xf2, 0xf2);
         const QColor paper(0xfa, 0xfa, 0xfa), night(0x1e, 0x1f, 0x22);
+        const QString sans = QStringLiteral("DejaVu Sans");
+        QTest::newRow("es 13 px light") << es << sans << 13 << black << paper << 1.0;
+        QTest::newRow("es 15 px dark") << es << kTc << 15 << white << night << 1.0;
+        QTest::newRow("es 13 pt at 2x") << es << sans << 13 << black << paper << 2.0;
         QTest::newRow("zh-Hant 13 px light") << zh << kTc << 13 << black << paper << 1.0;
         QTest::newRow("zh-Hant 20 px dark") << zh << kTc << 20 << white << night << 1.0;
         QTest::newRow("en 13 px light") << en << kTc << 13 << black << paper << 1.0;
@@ -190,6 +193,114 @@ private slots:
             scene.addLine(texts[i], QPoint(16, 24 + i * pixelSize * 3), pixelSize, ink, family);
 
         checkLines(scene);
+    }
+
+    // A terminal set in a CJK monospace font gives every character a full-width cell: each row
+    // is still one line, Latin words beside CJK ones included, and reads as shown.
+    void readsLetterSpacedTerminalRows_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Chinese with options") << QStringList {
+            QStringLiteral("與 -dR --preserve=all 相同。"), QStringLiteral("複製檔案和目錄。")};
+        QTest::newRow("Japanese with a Latin word")
+            << QStringList {QStringLiteral("FILE（デフォルトは標準出力）に"),
+                            QStringLiteral("ファイルをコピーします。")};
+        QTest::newRow("English") << QStringList {QStringLiteral("Copy SOURCE to DEST."),
+                                                 QStringLiteral("Remove the file.")};
+    }
+    void readsLetterSpacedTerminalRows()
+    {
+        QFETCH(QStringList, texts);
+        RenderedScene scene(QSize(560, 120), Qt::white);
+        for (int i = 0; i < texts.size(); ++i)
+            scene.addTerminalLine(texts[i], QPoint(6, 16 + i * 22), 13, Qt::black, true);
+        // Each row one line, read as shown but for the width of its marks and its spaces. Kana
+        // a cell apart read less well than set tight: two edits are allowed in a short row.
+        const auto plain = [](const QString &text) {
+            return text.normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+        };
+        const auto readWell = [](const QString &read, const QString &truth) {
+            return editDistance(read, truth) <= std::max<int>(2, int(truth.toUcs4().size()) / 6);
+        };
+        const QList<RecognizedLine> lines = TextRecognizer::shared().recognize(scene.image());
+        QCOMPARE(lines.size(), texts.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(
+                readWell(plain(lines[i].text), plain(texts[i])),
+                qPrintable(QStringLiteral("read \"%1\" for \"%2\"").arg(lines[i].text, texts[i])));
+    }
+
+    // Icons are not text: a dialog's question-mark icon beside its message gives no line of its
+    // own; a single glyph that reads surely still does.
+    void iconsAreNotRead()
+    {
+        const QColor ink(0x20, 0x20, 0x20);
+        RenderedScene scene(QSize(480, 200), QColor(0xf4, 0xf3, 0xf2));
+        // A dialog's question icon: a blue disc with a white mark.
+        scene.fillRect(QRect(16, 16, 40, 40), QColor(0x3a, 0x6e, 0xc0), 20);
+        scene.addLine(QStringLiteral("?"), QPoint(27, 18), 28, Qt::white,
+                      QStringLiteral("DejaVu Sans"), QFont::Bold);
+        const QStringList labels {QStringLiteral("Mañana los niños irán al jardín."),
+                                  QStringLiteral("Dark appearance"),
+                                  QStringLiteral("Launch at login")};
+        scene.addLine(labels[0], QPoint(72, 28), 15, ink);
+        scene.addLine(labels[1], QPoint(60, 90), 15, ink);
+        scene.addLine(labels[2], QPoint(60, 130), 15, ink);
+        scene.addLine(QStringLiteral("是"), QPoint(400, 170), 15, ink);
+        QStringList read;
+        for (const RecognizedLine &line : TextRecognizer::shared().recognize(scene.image()))
+            read << line.text;
+        QCOMPARE(read, labels + QStringList {QStringLiteral("是")});
+    }
+
+    // A line the capture's edge cuts through (only part of its glyphs inside) is left out; the
+    // whole lines beside it are read.
+    void linesCutByTheEdgeAreLeftOut_data()
+    {
+        QTest::addColumn<int>("cutAt"); // where the cut line's top is drawn
+        QTest::newRow("top half outside") << -9;
+        QTest::newRow("bottom half outside") << 111;
+    }
+    void linesCutByTheEdgeAreLeftOut()
+    {
+        QFETCH(int, cutAt);
+        const QColor ink(0x20, 0x20, 0x20);
+        RenderedScene scene(QSize(480, 120), QColor(0xfa, 0xfa, 0xfa));
+        scene.addLine(QStringLiteral("顯示歷史紀錄"), QPoint(16, 30), 15, ink);
+        scene.addLine(QStringLiteral("Show history window"), QPoint(16, 70), 15, ink);
+        RenderedScene withCut = scene;
+        withCut.addLine(QStringLiteral("翻譯引擎與目標語言"), QPoint(16, cutAt), 15, ink);
+        const QList<RecognizedLine> lines = TextRecognizer::shared().recognize(withCut.image());
+        QStringList read;
+        for (const RecognizedLine &line : lines)
+            read << line.text;
+        QCOMPARE(read, (QStringList {scene.lines()[0].text, scene.lines()[1].text}));
+    }
+
+    // Marks next to CJK come out as the screen shows them: ASCII brackets and commas stay ASCII,
+    // full-width ones full-width, and a bracket never turns into another kind.
+    void keepsMarksAsShown_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("ASCII brackets") << QStringLiteral("系統(測試)版本") << kTc;
+        QTest::newRow("full-width brackets") << QStringLiteral("系統（測試）版本") << kTc;
+        QTest::newRow("ASCII square brackets") << QStringLiteral("[公告]系統版本") << kTc;
+        QTest::newRow("full-width comma and colon")
+            << QStringLiteral("名稱，類型：一般設定") << kTc;
+        QTest::newRow("ASCII comma and colon") << QStringLiteral("名稱, 類型: 一般設定") << kTc;
+        QTest::newRow("Japanese full-width brackets")
+            << QStringLiteral("ファイル（標準出力）に書き込む") << kJp;
+    }
+    void keepsMarksAsShown()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        RenderedScene scene(QSize(480, 80), QColor(0xfa, 0xfa, 0xfa));
+        scene.addLine(text, QPoint(16, 24), 15, QColor(0x20, 0x20, 0x20), family);
+        const QList<RecognizedLine> lines = TextRecognizer::shared().recognize(scene.image());
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().text, text);
     }
 
     // A line of kanji alone on a Japanese screen comes out in the Japanese forms the screen

@@ -68,7 +68,7 @@ QRect RenderedScene::addLine(const QString &text, QPoint topLeft, int pixelSize,
 }
 
 QRect RenderedScene::addTerminalLine(const QString &text, QPoint topLeft, int pixelSize,
-                                     const QColor &colour)
+                                     const QColor &colour, bool fullWidthCells)
 {
     const qreal ratio = canvas.devicePixelRatio();
     auto font = [pixelSize](const QString &family, qreal scale) {
@@ -77,9 +77,10 @@ QRect RenderedScene::addTerminalLine(const QString &text, QPoint topLeft, int pi
         f.setHintingPreference(QFont::PreferFullHinting);
         return f;
     };
-    const QFont narrow = font(QStringLiteral("DejaVu Sans Mono"), 1);
     const QFont wide = font(QStringLiteral("Noto Sans Mono CJK TC"), 1);
-    const int cell = QFontMetrics(narrow).horizontalAdvance(QLatin1Char('M'));
+    const QFont narrow = fullWidthCells ? wide : font(QStringLiteral("DejaVu Sans Mono"), 1);
+    const int cell = fullWidthCells ? QFontMetrics(wide).horizontalAdvance(QChar(0x4E2D))
+                                    : QFontMetrics(narrow).horizontalAdvance(QLatin1Char('M'));
     const int baseline
         = topLeft.y() + std::max(QFontMetrics(narrow).ascent(), QFontMetrics(wide).ascent());
     QPainter painter(&canvas);

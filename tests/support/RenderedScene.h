@@ -37,8 +37,11 @@ public:
                   QFont::HintingPreference hinting = QFont::PreferFullHinting);
 
     // Draws one line as a terminal does: every character in its own cell of a fixed grid, CJK
-    // characters two cells wide, DejaVu Sans Mono for the others, all on one baseline.
-    QRect addTerminalLine(const QString &text, QPoint topLeft, int pixelSize, const QColor &colour);
+    // characters two cells wide, DejaVu Sans Mono for the others, all on one baseline. With
+    // fullWidthCells, as a terminal set in a CJK monospace font draws: every character in that
+    // font, and each cell as wide as a CJK character, so Latin letters stand a cell apart too.
+    QRect addTerminalLine(const QString &text, QPoint topLeft, int pixelSize, const QColor &colour,
+                          bool fullWidthCells = false);
 
     const QImage &image() const { return canvas; }
     const QList<Line> &lines() const { return truth; }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/TesseractEngine.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+// The models read a CJK text's full-width punctuation as its ASCII look-alike, and ASCII marks
+// as ASCII. A mark is shown full-width where its glyph stands in a whole CJK cell: the blank
+// around its ink, beyond the line's own spacing between glyphs, is half a CJK character or
+// more. Elsewhere, and where the ink cannot tell (at either end of the line, on a line without
+// CJK), a mark stays as read; each has its own full-width form, so a bracket stays the same
+// kind of bracket.
+namespace FullWidthMarks {
+// raw as the engine read the line image (dark on light, 8-bit grey), with its characters.
+QString asShown(const QString &raw, const QList<TesseractEngine::Symbol> &symbols,
+                const QImage &line);
+} // namespace FullWidthMarks
