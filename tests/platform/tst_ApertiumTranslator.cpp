@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -322,6 +323,8 @@ private slots:
         QVERIFY2(tagger != tools.end(), qPrintable(QString::number(tools.size())));
         QVERIFY(::kill(tagger->pid, SIGKILL) == 0);
         QTRY_VERIFY_WITH_TIMEOUT(groupMembers(group).isEmpty(), 5000);
+        // Noticed while idle, before the next call comes: the ended tools are let go.
+        QTRY_VERIFY_WITH_TIMEOUT(pipeline.findChildren<QProcess *>().isEmpty(), 5000);
 
         const auto next = ask(pipeline, {QStringLiteral("Hola mundo")});
         QTRY_COMPARE_WITH_TIMEOUT(next->calls, 1, 20000);
