@@ -31,6 +31,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "settingswindow/SettingsView.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -163,7 +164,7 @@ void AppDelegate::createPanel()
         if (weakSelf)
             weakSelf->openSettings();
     };
-    m_glassView->onHistoryTapped = [] { HistoryWindowController::shared().showWindow(); };
+    m_glassView->onHistoryTapped = [this] { showHistoryWindow(); };
     m_glassView->onTranslateTapped = [weakSelf] {
         if (weakSelf)
             weakSelf->captureAndTranslate();
@@ -570,14 +571,31 @@ void AppDelegate::openSettings()
             const BuildInformation build = BuildInformation::current();
             return ProgramVersion {build.version, build.build};
         };
+        addApplicationShortcuts(m_settingsController->window());
     }
     showWindowController(m_settingsController);
 }
 
 void AppDelegate::showWindowController(SettingsWindowController *controller)
 {
-    if (controller)
-        controller->showWindow();
+    if (!controller)
+        return;
+    WindowPlacement::placeClearOf(controller->window(), m_window);
+    controller->showWindow();
+}
+
+void AppDelegate::showHistoryWindow()
+{
+    HistoryWindowController &history = HistoryWindowController::shared();
+    if (UserDefaults::standard().string(HistoryWindowController::frameAutosaveKey()).isEmpty())
+        WindowPlacement::placeClearOf(history.window(), m_window);
+    history.showWindow();
+}
+
+void AppDelegate::addApplicationShortcuts(QWidget *window) const
+{
+    if (window)
+        window->addActions(MainMenu::applicationShortcuts(m_mainMenu.get()));
 }
 
 MenuCommands AppDelegate::menuCommands()
@@ -593,9 +611,12 @@ MenuCommands AppDelegate::menuCommands()
     commands.toggleWindow = call(&AppDelegate::toggleWindow);
     commands.translateCurrentArea = call(&AppDelegate::translateCurrentArea);
     commands.openSettingsMenu = call(&AppDelegate::openSettingsMenu);
-    commands.orderFrontAboutPanel = WindowCommands::orderFrontAboutPanel;
+    commands.orderFrontAboutPanel = [weakSelf] {
+        WindowCommands::orderFrontAboutPanel(weakSelf ? weakSelf->m_window : nullptr);
+    };
     commands.hide = WindowCommands::hideApplication;
-    commands.terminate = [] { QCoreApplication::quit(); };
+    // quit() would first ask every window to close, and the panel refuses (it only hides).
+    commands.terminate = [] { QCoreApplication::exit(0); };
     commands.miniaturize = WindowCommands::miniaturizeActiveWindow;
     commands.performClose = WindowCommands::closeActiveWindow;
     return commands;
@@ -605,8 +626,10 @@ void AppDelegate::setupMainMenu()
 {
     // The old menu's actions leave the panel with it.
     m_mainMenu.reset(MainMenu::make(menuCommands()));
-    if (m_window)
-        m_window->addActions(MainMenu::applicationShortcuts(m_mainMenu.get()));
+    addApplicationShortcuts(m_window);
+    if (m_settingsController)
+        addApplicationShortcuts(m_settingsController->window());
+    addApplicationShortcuts(HistoryWindowController::shared().window());
 }
 
 void AppDelegate::setupStatusItem()

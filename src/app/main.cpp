@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "platform/X11Display.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -9,6 +10,12 @@
 
 int main(int argc, char *argv[])
 {
+    if (!X11Display::isReachable()) {
+        std::fprintf(stderr,
+                     "Lumivane needs an X11 display, and none could be opened "
+                     "(is DISPLAY set, or Xwayland running?).\n");
+        return 1;
+    }
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     // Two copies would each write their own history over the other's.

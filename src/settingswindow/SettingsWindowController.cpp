@@ -4,6 +4,7 @@
 #include "localization/LocalizedString.h"
 #include "settingswindow/APIKeyFields.h"
 #include "settingswindow/SettingsView.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -62,9 +63,7 @@ SettingsWindowController::~SettingsWindowController()
 
 void SettingsWindowController::showWindow()
 {
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    WindowPlacement::bringToFront(m_window);
 }
 
 void SettingsWindowController::retitle()
