@@ -10,12 +10,13 @@ namespace WindowPlacement {
 
 namespace {
 constexpr auto shownBeforeProperty = "lumivaneShownBefore";
+constexpr int titleBarAllowance = 32;
 
-// The position along one axis that keeps a span of the given length within [low, high]; a span
+// The position along one axis that keeps a span of the given length within [low, end); a span
 // longer than the range starts at low.
-int keptWithin(int position, int length, int low, int high)
+int keptWithin(int position, int length, int low, int end)
 {
-    return std::max(low, std::min(position, high - length + 1));
+    return std::max(low, std::min(position, end - length));
 }
 } // namespace
 
@@ -25,21 +26,26 @@ QRect frameClearOf(const QSize &size, const QRect &panel, const QRect &area)
     frame.moveCenter(area.center());
     if (!frame.intersects(panel))
         return frame;
-    const int left = panel.left() - area.left();
-    const int right = area.right() - panel.right();
-    const int above = panel.top() - area.top();
-    const int below = area.bottom() - panel.bottom();
-    const int most = std::max({left, right, above, below});
-    if (most == left)
-        frame.moveRight(panel.left() - gapToPanel);
-    else if (most == right)
-        frame.moveLeft(panel.right() + gapToPanel);
-    else if (most == above)
-        frame.moveBottom(panel.top() - gapToPanel);
+    const int panelEnd = panel.x() + panel.width();
+    const int panelFoot = panel.y() + panel.height();
+    const int areaEnd = area.x() + area.width();
+    const int areaFoot = area.y() + area.height();
+    const int right = areaEnd - panelEnd;
+    const int left = panel.x() - area.x();
+    const int below = areaFoot - panelFoot;
+    const int above = panel.y() - area.y();
+    // On a tie the right comes first, then the left, below and above.
+    const int most = std::max({right, left, below, above});
+    if (most == right)
+        frame.moveLeft(panelEnd + gapToPanel);
+    else if (most == left)
+        frame.moveLeft(panel.x() - gapToPanel - size.width());
+    else if (most == below)
+        frame.moveTop(panelFoot + gapToPanel);
     else
-        frame.moveTop(panel.bottom() + gapToPanel);
-    frame.moveTo(keptWithin(frame.x(), frame.width(), area.left(), area.right()),
-                 keptWithin(frame.y(), frame.height(), area.top(), area.bottom()));
+        frame.moveTop(panel.y() - gapToPanel - size.height());
+    frame.moveTo(keptWithin(frame.x(), frame.width(), area.x(), areaEnd),
+                 keptWithin(frame.y(), frame.height(), area.y(), areaFoot));
     return frame;
 }
 
@@ -60,7 +66,11 @@ void placeClearOf(QWidget *window, const QWidget *panel)
     const QSize size = window->isWindow() && window->testAttribute(Qt::WA_Resized)
         ? window->size()
         : window->sizeHint();
-    window->move(frameClearOf(size, panelFrame, screen->availableGeometry()).topLeft());
+    // The window manager's title bar is not known before the window is mapped, and is added
+    // above the position asked for: room is kept for it.
+    const QRect frame
+        = frameClearOf(size + QSize(0, titleBarAllowance), panelFrame, screen->availableGeometry());
+    window->move(frame.topLeft() + QPoint(0, titleBarAllowance));
 }
 
 void bringToFront(QWidget *window)
