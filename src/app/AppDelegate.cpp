@@ -68,6 +68,8 @@ QList<QRectF> displayFrames(const QList<GrabDisplay> &displays)
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
 {
+    // A coarse timer may end the 0.8-second wait 5 % early.
+    m_debounceTimer.setTimerType(Qt::PreciseTimer);
     m_debounceTimer.setSingleShot(true);
     connect(&m_debounceTimer, &QTimer::timeout, this, &AppDelegate::autoTranslateTimerFired);
 }

@@ -56,7 +56,7 @@ void GlassView::showHint(const QString &text, bool autoDismiss)
         return;
     m_isPristine = false;
     // Only the hint this fade was started for goes; a newer one keeps its own full time.
-    QTimer::singleShot(hintShownMs, this, [this, hint = QPointer<QWidget>(hint)] {
+    QTimer::singleShot(hintShownMs, Qt::PreciseTimer, this, [this, hint = QPointer<QWidget>(hint)] {
         if (!hint)
             return;
         ViewFade::fade(hint, 1, 0, reduceMotion() ? reducedMotionFadeMs : hintFadeMs,
