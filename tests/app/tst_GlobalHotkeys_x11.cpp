@@ -120,6 +120,9 @@ private:
         if (panel()->isVisible())
             panel()->hide();
         m_delegate->toggleWindow();
+        // Shown is not yet mapped: a click meant for the panel would reach the desktop, where
+        // the window manager opens its own menu and takes the keyboard.
+        QVERIFY(QTest::qWaitForWindowExposed(panel()));
     }
 
 private slots:
@@ -357,6 +360,7 @@ private slots:
     void withoutATrayTheContextMenuHoldsTheStatusItems()
     {
         QCOMPARE(m_launchLines.filter(QStringLiteral("系統匣")).size(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(panel()));
         const QPoint centre = panel()->mapToGlobal(panel()->rect().center());
         xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
                  QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("3")});
