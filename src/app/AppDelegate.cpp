@@ -591,6 +591,7 @@ void AppDelegate::showHistoryWindow()
     HistoryWindowController &history = HistoryWindowController::shared();
     if (UserDefaults::standard().string(HistoryWindowController::frameAutosaveKey()).isEmpty())
         WindowPlacement::placeClearOf(history.window(), m_window);
+    addApplicationShortcuts(history.window());
     history.showWindow();
 }
 
@@ -631,7 +632,9 @@ void AppDelegate::setupMainMenu()
     addApplicationShortcuts(m_window);
     if (m_settingsController)
         addApplicationShortcuts(m_settingsController->window());
-    addApplicationShortcuts(HistoryWindowController::shared().window());
+    // The history window is made at its first use; it takes the keys then.
+    if (HistoryWindowController::exists())
+        addApplicationShortcuts(HistoryWindowController::shared().window());
 }
 
 void AppDelegate::setupStatusItem()
@@ -697,6 +700,8 @@ void AppDelegate::showPanel()
     if (QGuiApplication::focusWindow() == m_window->windowHandle()
         && QApplication::activeWindow() != m_window)
         QApplication::setActiveWindow(m_window);
+    if (m_glassView)
+        m_glassView->focusInputEditor();
 }
 
 bool AppDelegate::isPanelShown() const

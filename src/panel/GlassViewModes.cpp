@@ -12,6 +12,7 @@
 #include "settings/UserDefaults.h"
 #include "widgets/ViewFade.h"
 
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -184,6 +185,15 @@ void GlassView::showManualInput()
     });
     ViewFade::fade(pane, 0, 1, reduceMotion() ? 0 : paneFadeInMs, QEasingCurve::OutQuad);
     m_inputModeHosting = pane;
+    focusInputEditor();
+}
+
+void GlassView::focusInputEditor()
+{
+    if (!m_inputModeHosting)
+        return;
+    m_inputModeHosting->sourceEditor()->setFocus(Qt::OtherFocusReason);
+    window()->activateWindow();
 }
 
 void GlassView::hideManualInput()

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "historywindow/HistoryWindowController.h"
 #include "panel/GlassView.h"
+#include "panel/ManualInputView.h"
 #include "panel/TransparentWindow.h"
 #include "support/KeyboardInput.h"
 #include "support/SplitScreen.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -225,6 +227,32 @@ private slots:
         QTRY_VERIFY(!opened->isVisible());
         QCOMPARE(panel->isVisible(), panelShown);
         activatePanel(panel);
+    }
+
+    // The pane's editor takes the keyboard when the pane opens and when the panel comes back
+    // in that mode, so typing needs no click into it first.
+    void typedInputTakesTheKeyboard()
+    {
+        TransparentWindow *panel = m_delegate->window();
+        panel->move(300, 300);
+        QTRY_COMPARE(panel->geometry().topLeft(), QPoint(300, 300));
+        activatePanel(panel);
+        GlassView *glass = m_delegate->glassView();
+        // The keyboard button, fourth from the capsule's right end.
+        clickAt(panel->mapToGlobal(QPoint(panel->width() - 140, 21)));
+        QTRY_VERIFY(glass->inputModeHosting());
+        QPlainTextEdit *editor = glass->inputModeHosting()->sourceEditor();
+        xdotool({QStringLiteral("type"), QStringLiteral("hello")});
+        QTRY_COMPARE(editor->toPlainText(), QStringLiteral("hello"));
+
+        // Away and back with the hot key, as the user toggles the panel.
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+t")});
+        QTRY_VERIFY(!panel->isVisible());
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+t")});
+        QTRY_VERIFY(panel->isActiveWindow());
+        xdotool({QStringLiteral("type"), QStringLiteral(" again")});
+        QTRY_COMPARE(editor->toPlainText(), QStringLiteral("hello again"));
+        glass->toggleInputMode();
     }
 
 private:
