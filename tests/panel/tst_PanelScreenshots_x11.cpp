@@ -69,6 +69,18 @@ bool hasBrightPixels(const QImage &image, const QRect &area)
     }
     return false;
 }
+// The red of the colour emoji font's cross mark; without that font the mark is an empty box.
+bool hasRedPixels(const QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90)
+                return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 class TestPanelScreenshots : public QObject
@@ -236,6 +248,17 @@ private slots:
         QVERIFY(model->isCopied());
         const QImage shot = grab(QStringLiteral("panel-manual-input-copied.png"));
         QVERIFY(hasBrightPixels(shot, pane->geometry().translated(margin, margin)));
+
+        // A failure text leads with the cross mark, drawn in colour.
+        pane->sourceEditor()->setPlainText(QStringLiteral("Keyboard"));
+        model->translateNow();
+        QCOMPARE(m_answers.size(), 2);
+        m_answers.last()(QStringLiteral("❌ 翻譯失敗：網路連線中斷"));
+        QTRY_VERIFY(!model->isTranslating());
+        const QImage failure = grab(QStringLiteral("panel-manual-input-failure.png"));
+        QWidget *result = pane->resultArea();
+        const QRect resultArea(result->mapTo(result->window(), QPoint()), result->size());
+        QVERIFY(hasRedPixels(failure, resultArea.translated(margin, margin)));
         m_glass->toggleInputMode();
     }
 
