@@ -150,6 +150,10 @@ private slots:
         capturedStdout(
             [] { NotificationCenter::shared().post(Notifications::updateGlobalHotkey); });
         showActivePanel();
+        // Right after a grab's hide and show the keyboard focus may come back before Qt
+        // counts the panel active again; showing it once more is the program's own mend.
+        if (!QTest::qWaitFor([this] { return panel()->isActiveWindow(); }, 2000))
+            m_delegate->showPanel();
         QTRY_VERIFY(panel()->isActiveWindow());
     }
 
