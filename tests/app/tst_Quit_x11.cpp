@@ -173,6 +173,7 @@ private slots:
         UserSession user;
         user.translateWith(service);
         auto page = pageBeneathThePanel(QStringLiteral("Quarterly Field Notes"));
+        QVERIFY(page);
         QProcess program;
         const auto endProgram = qScopeGuard([&program] {
             if (program.state() != QProcess::NotRunning) {
@@ -182,7 +183,7 @@ private slots:
         });
         QVERIFY(user.launch(program).startsWith(QLatin1String("Lumivane ")));
         const QString panelWindow = newActiveWindowOf(program, {});
-        QVERIFY(!panelWindow.isEmpty());
+        QVERIFY2(!panelWindow.isEmpty(), "the panel never had the keyboard");
         QTest::qWait(500);
         doubleClickThePanel();
         QTRY_COMPARE_WITH_TIMEOUT(user.history().value_or(HistoryItems()).size(), 1, 30000);
@@ -192,7 +193,7 @@ private slots:
         if (history) {
             clickAt(historyButton);
             historyWindow = newActiveWindowOf(program, windows);
-            QVERIFY(!historyWindow.isEmpty());
+            QVERIFY2(!historyWindow.isEmpty(), "the history window never had the keyboard");
             windows.append(historyWindow);
         }
         QString settingsWindow;
@@ -200,7 +201,7 @@ private slots:
             activate(panelWindow);
             xdotool({QStringLiteral("key"), QStringLiteral("ctrl+comma")});
             settingsWindow = newActiveWindowOf(program, windows);
-            QVERIFY(!settingsWindow.isEmpty());
+            QVERIFY2(!settingsWindow.isEmpty(), "the settings window never had the keyboard");
             windows.append(settingsWindow);
             if (settings == QLatin1String("minimized")) {
                 minimize(settingsWindow);

@@ -51,6 +51,7 @@ private slots:
         user.translateWith(service);
 
         auto page = pageBeneathThePanel(QStringLiteral("Quarterly Field Notes"));
+        QVERIFY(page);
         QProcess first;
         QVERIFY(user.launch(first).startsWith(QLatin1String("Lumivane ")));
         const QString panel = panelWindowOf(first);

@@ -118,6 +118,9 @@ std::unique_ptr<QLabel> pageBeneathThePanel(const QString &text)
         QStringLiteral("QLabel { color: black; background: white; font-size: 40px; }"));
     page->setGeometry(560, 340, 800, 400);
     page->show();
+    // Mapped before a copy starts, so it never takes the keyboard from the copy's panel.
+    if (!QTest::qWaitForWindowExposed(page.get()))
+        return nullptr;
     return page;
 }
 

@@ -40,7 +40,7 @@ bool isViewable(const QString &windowId);
 // The viewable windows of a copy, as xdotool ids; waits up to ten seconds for at least count.
 QStringList viewableWindowsOf(const QProcess &program, int count = 1);
 // A page of black text on white beneath the panel, which a copy places at the middle of the
-// screen.
+// screen; shown and mapped, or null when the window manager never mapped it.
 std::unique_ptr<QLabel> pageBeneathThePanel(const QString &text);
 // Double-clicks the glass of the panel in the middle of the screen, as a user does.
 void doubleClickThePanel();
