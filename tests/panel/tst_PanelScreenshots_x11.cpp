@@ -255,10 +255,11 @@ private slots:
         QCOMPARE(m_answers.size(), 2);
         m_answers.last()(QStringLiteral("❌ 翻譯失敗：網路連線中斷"));
         QTRY_VERIFY(!model->isTranslating());
-        const QImage failure = grab(QStringLiteral("panel-manual-input-failure.png"));
         QWidget *result = pane->resultArea();
         const QRect resultArea(result->mapTo(result->window(), QPoint()), result->size());
-        QVERIFY(hasRedPixels(failure, resultArea.translated(margin, margin)));
+        // Grabbed again until the pane has repainted with the new text.
+        QTRY_VERIFY(hasRedPixels(grab(QStringLiteral("panel-manual-input-failure.png")),
+                                 resultArea.translated(margin, margin)));
         m_glass->toggleInputMode();
     }
 
