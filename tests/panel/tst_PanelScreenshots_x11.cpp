@@ -241,7 +241,9 @@ private slots:
             lines.append(QStringLiteral("鍵盤快速鍵 %1：用按鍵組合執行常用的命令。").arg(i));
         m_answers.first()(lines.join(QLatin1Char('\n')));
         QTRY_VERIFY(!model->isTranslating());
-        QVERIFY(pane->resultArea()->verticalScrollBar()->isVisible());
+        // The scroll bar shows once the pane has laid the long result out, which a loaded
+        // machine may not have done yet.
+        QTRY_VERIFY(pane->resultArea()->verticalScrollBar()->isVisible());
         grab(QStringLiteral("panel-manual-input-long-result.png"));
 
         m_glass->controlCapsule()->onCopyTapped();
