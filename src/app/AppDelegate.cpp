@@ -31,6 +31,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "settingswindow/SettingsView.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,6 +68,8 @@ QList<QRectF> displayFrames(const QList<GrabDisplay> &displays)
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
 {
+    // A coarse timer may end the 0.8-second wait 5 % early.
+    m_debounceTimer.setTimerType(Qt::PreciseTimer);
     m_debounceTimer.setSingleShot(true);
     connect(&m_debounceTimer, &QTimer::timeout, this, &AppDelegate::autoTranslateTimerFired);
 }
@@ -163,7 +166,7 @@ void AppDelegate::createPanel()
         if (weakSelf)
             weakSelf->openSettings();
     };
-    m_glassView->onHistoryTapped = [] { HistoryWindowController::shared().showWindow(); };
+    m_glassView->onHistoryTapped = [this] { showHistoryWindow(); };
     m_glassView->onTranslateTapped = [weakSelf] {
         if (weakSelf)
             weakSelf->captureAndTranslate();
@@ -588,14 +591,32 @@ void AppDelegate::openSettings()
             const BuildInformation build = BuildInformation::current();
             return ProgramVersion {build.version, build.build};
         };
+        addApplicationShortcuts(m_settingsController->window());
     }
     showWindowController(m_settingsController);
 }
 
 void AppDelegate::showWindowController(SettingsWindowController *controller)
 {
-    if (controller)
-        controller->showWindow();
+    if (!controller)
+        return;
+    WindowPlacement::placeClearOf(controller->window(), m_window);
+    controller->showWindow();
+}
+
+void AppDelegate::showHistoryWindow()
+{
+    HistoryWindowController &history = HistoryWindowController::shared();
+    if (UserDefaults::standard().string(HistoryWindowController::frameAutosaveKey()).isEmpty())
+        WindowPlacement::placeClearOf(history.window(), m_window);
+    addApplicationShortcuts(history.window());
+    history.showWindow();
+}
+
+void AppDelegate::addApplicationShortcuts(QWidget *window) const
+{
+    if (window)
+        window->addActions(MainMenu::applicationShortcuts(m_mainMenu.get()));
 }
 
 MenuCommands AppDelegate::menuCommands()
@@ -611,9 +632,12 @@ MenuCommands AppDelegate::menuCommands()
     commands.toggleWindow = call(&AppDelegate::toggleWindow);
     commands.translateCurrentArea = call(&AppDelegate::translateCurrentArea);
     commands.openSettingsMenu = call(&AppDelegate::openSettingsMenu);
-    commands.orderFrontAboutPanel = WindowCommands::orderFrontAboutPanel;
+    commands.orderFrontAboutPanel = [weakSelf] {
+        WindowCommands::orderFrontAboutPanel(weakSelf ? weakSelf->m_window : nullptr);
+    };
     commands.hide = WindowCommands::hideApplication;
-    commands.terminate = [] { QCoreApplication::quit(); };
+    // quit() would first ask every window to close, and the panel refuses (it only hides).
+    commands.terminate = [] { QCoreApplication::exit(0); };
     commands.miniaturize = WindowCommands::miniaturizeActiveWindow;
     commands.performClose = WindowCommands::closeActiveWindow;
     return commands;
@@ -623,8 +647,12 @@ void AppDelegate::setupMainMenu()
 {
     // The old menu's actions leave the panel with it.
     m_mainMenu.reset(MainMenu::make(menuCommands()));
-    if (m_window)
-        m_window->addActions(MainMenu::applicationShortcuts(m_mainMenu.get()));
+    addApplicationShortcuts(m_window);
+    if (m_settingsController)
+        addApplicationShortcuts(m_settingsController->window());
+    // The history window is made at its first use; it takes the keys then.
+    if (HistoryWindowController::exists())
+        addApplicationShortcuts(HistoryWindowController::shared().window());
 }
 
 void AppDelegate::setupStatusItem()
@@ -690,6 +718,8 @@ void AppDelegate::showPanel()
     if (QGuiApplication::focusWindow() == m_window->windowHandle()
         && QApplication::activeWindow() != m_window)
         QApplication::setActiveWindow(m_window);
+    if (m_glassView)
+        m_glassView->focusInputEditor();
 }
 
 bool AppDelegate::isPanelShown() const

@@ -76,6 +76,9 @@ public:
     void openSettings();
     // Brings the panel back, from hidden or minimized, in front and active.
     void showPanel();
+    // Shows the history window in front, clear of the panel the first time unless it opens at
+    // the frame it saved.
+    void showHistoryWindow();
 
     // The menus and the hot keys.
     void setupMainMenu();
@@ -108,6 +111,8 @@ signals:
 private:
     void createPanel();
     void showWindowController(SettingsWindowController *controller);
+    // The main menu's keys work in every window of the program, the panel shown or not.
+    void addApplicationShortcuts(QWidget *window) const;
     void applyShowInDock();
     void cancelAutoTranslate();
     void inputModeDidChange(bool isInputMode);

@@ -2,6 +2,7 @@
 
 #include "app/BuildInformation.h"
 #include "localization/LocalizedString.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -32,7 +33,7 @@ void closeActiveWindow()
         window->close();
 }
 
-void orderFrontAboutPanel()
+void orderFrontAboutPanel(const QWidget *glassPanel)
 {
     // One box at a time: asking again brings the open one forward.
     static QPointer<QMessageBox> panel;
@@ -44,10 +45,9 @@ void orderFrontAboutPanel()
         panel->setInformativeText(QStringLiteral("%1 (%2)").arg(build.version, build.build));
         panel->setIconPixmap(QIcon(QStringLiteral(":/icons/lumivane.svg")).pixmap(64, 64));
         panel->setAttribute(Qt::WA_DeleteOnClose);
+        WindowPlacement::placeClearOf(panel, glassPanel);
     }
-    panel->show();
-    panel->raise();
-    panel->activateWindow();
+    WindowPlacement::bringToFront(panel);
 }
 
 } // namespace WindowCommands

@@ -2,6 +2,7 @@
 #include "app/SingleInstance.h"
 #include "platform/DesktopKeyNames.h"
 #include "platform/TerminationSignals.h"
+#include "platform/X11Display.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,6 +11,12 @@
 
 int main(int argc, char *argv[])
 {
+    if (!X11Display::isReachable()) {
+        std::fprintf(stderr,
+                     "Lumivane needs an X11 display, and none could be opened "
+                     "(is DISPLAY set, or Xwayland running?).\n");
+        return 1;
+    }
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     QCoreApplication::installTranslator(new DesktopKeyNames(&application));

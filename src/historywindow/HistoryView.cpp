@@ -84,6 +84,7 @@ HistoryView::HistoryView(HistoryManager &store, QWidget *parent)
     m_searchBar->searchField()->installEventFilter(this);
 
     m_undoDismissTimer.setSingleShot(true);
+    m_undoDismissTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_undoDismissTimer, &QTimer::timeout, this, &HistoryView::dismissUndo);
 
     connect(m_searchBar->searchField(), &QLineEdit::textChanged, this, [this](const QString &text) {

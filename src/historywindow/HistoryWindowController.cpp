@@ -5,6 +5,7 @@
 #include "historywindow/WindowFrameAutosave.h"
 #include "localization/LocalizedString.h"
 #include "settings/UserDefaults.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -87,9 +88,7 @@ HistoryWindowController::~HistoryWindowController()
 
 void HistoryWindowController::showWindow()
 {
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    WindowPlacement::bringToFront(m_window);
 }
 
 void HistoryWindowController::updateTitle()

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QTranslator;
+
 #include <atomic>
 
 // The interface language of the running program. Changed on the main thread; read from any
@@ -21,13 +23,19 @@ public:
     // The language of formatting: resolvedLanguageCode of the current language.
     QString resolvedLanguageCode() const;
     QString bundleLanguageCode() const;
+    // The file of Qt's own texts (the editors' context menu, the standard buttons) for an
+    // interface language code, as Debian installs them; empty for English, Qt's own language.
+    static QString toolkitTranslationFile(const QString &bundleCode);
 
 signals:
     void languageChanged(AppLanguage language);
 
 private:
     LocalizationManager();
+    // Qt's own texts follow the interface language, not the system's.
+    void loadToolkitTranslations();
     std::atomic<AppLanguage> m_language;
+    QTranslator *m_toolkitTranslator = nullptr;
 };
 
 // At launch: unless "targetLanguageFollowsInterface" is stored as false, the target language

@@ -129,6 +129,15 @@ void ControlCapsuleButton::paintEvent(QPaintEvent *)
     }
 }
 
+bool ControlCapsuleButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        event->accept();
+        return true;
+    }
+    return QAbstractButton::event(event);
+}
+
 void ControlCapsuleButton::enterEvent(QEnterEvent *event)
 {
     QAbstractButton::enterEvent(event);

@@ -26,6 +26,8 @@ signals:
     void hoverChanged(bool inside);
 
 protected:
+    // The capsule's bubble shows the item's label; Qt's own tooltip would show it a second time.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;

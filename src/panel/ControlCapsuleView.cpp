@@ -8,6 +8,7 @@
 #include "widgets/ActivitySpinner.h"
 #include "widgets/SymbolImage.h"
 
+#include <QCursor>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -160,20 +161,23 @@ ControlCapsuleView::addButton(const QString &name, std::function<QString()> bubb
     auto *button = new ControlCapsuleButton(m_bar);
     button->setObjectName(name);
     m_barLayout->addWidget(button);
+    m_bubbleTexts.insert(button, bubbleText);
     // The bubble's text is taken as the pointer enters, so it follows the current state; the
-    // leave clears that same text, even when a click changed the state meanwhile.
-    connect(button, &ControlCapsuleButton::hoverChanged, this,
-            [this, bubbleText, shown = QString()](bool inside) mutable {
-                if (inside)
-                    shown = bubbleText();
-                setTooltip(shown, inside);
-            });
-    if (callback) {
-        connect(button, &QAbstractButton::clicked, this, [this, callback] {
-            if (this->*callback)
-                (this->*callback)();
-        });
-    }
+    // leave clears it only while this item is still the one under the pointer.
+    connect(button, &ControlCapsuleButton::hoverChanged, this, [this, button](bool inside) {
+        if (inside) {
+            m_hoveredButton = button;
+            setTooltip(m_bubbleTexts.value(button)(), true);
+        } else if (m_hoveredButton == button) {
+            m_hoveredButton = nullptr;
+            setTooltip(m_hoveredTooltip, false);
+        }
+    });
+    connect(button, &QAbstractButton::clicked, this, [this, callback] {
+        if (callback && this->*callback)
+            (this->*callback)();
+        updateTooltipUnderPointer();
+    });
     return button;
 }
 
@@ -289,6 +293,24 @@ void ControlCapsuleView::setTooltip(const QString &text, bool entering)
     m_bubble->setText(m_hoveredTooltip, QPoint(width(), barHeight + stripSpacing), !m_reduceMotion);
 }
 
+void ControlCapsuleView::updateTooltipUnderPointer()
+{
+    if (!m_hoveredButton || !m_bubble)
+        return;
+    ControlCapsuleButton *under = nullptr;
+    for (auto it = m_bubbleTexts.cbegin(); it != m_bubbleTexts.cend(); ++it) {
+        ControlCapsuleButton *button = it.key();
+        if (button->isVisible() && button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+            under = button;
+    }
+    m_hoveredButton = under;
+    const QString text = under ? m_bubbleTexts.value(under)() : QString();
+    if (text == m_hoveredTooltip)
+        return;
+    m_hoveredTooltip = text;
+    m_bubble->setText(m_hoveredTooltip, QPoint(width(), barHeight + stripSpacing), !m_reduceMotion);
+}
+
 void ControlCapsuleView::refresh()
 {
     m_spinner->setVisible(m_processing);
@@ -310,6 +332,7 @@ void ControlCapsuleView::refresh()
     m_barLayout->activate();
     const QSize bar(m_barLayout->sizeHint().width(), barHeight);
     m_bar->setGeometry(width() - bar.width(), 0, bar.width(), bar.height());
+    updateTooltipUnderPointer();
 }
 
 void ControlCapsuleView::retranslate()

@@ -2,6 +2,7 @@
 
 #include "panel/TranslationActionState.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QVariantAnimation>
@@ -69,6 +70,9 @@ private:
     // The hover bubble: entering an item shows its text; leaving clears it only when it is
     // still that item's text, so moving straight onto the next item keeps the next one's.
     void setTooltip(const QString &text, bool entering);
+    // After a click or a change of state the item under the pointer may be another one, or
+    // the same one with a new text: the bubble shows that item's text, or goes.
+    void updateTooltipUnderPointer();
     void refresh();
     void retranslate();
     void rebuildLanguageMenu();
@@ -86,6 +90,8 @@ private:
     TranslationActionState m_translationActionState = TranslationActionState::translate;
     bool m_reduceMotion = false;
     QString m_hoveredTooltip;
+    ControlCapsuleButton *m_hoveredButton = nullptr;
+    QHash<ControlCapsuleButton *, std::function<QString()>> m_bubbleTexts;
 
     QWidget *m_bar = nullptr;
     QHBoxLayout *m_barLayout = nullptr;

@@ -78,6 +78,9 @@ public:
     bool isManualInputMode() const { return m_isInputMode; }
     ManualInputViewModel *manualInputModel() const { return m_manualInputVM; }
     ManualInputView *inputModeHosting() const;
+    // Gives the typed-input editor the keyboard and activates the panel, so what the user types
+    // lands there; nothing outside typed-input mode.
+    void focusInputEditor();
     QString targetLanguageCode() const { return m_targetLanguageCode; }
 
     // Returns the card's host view.

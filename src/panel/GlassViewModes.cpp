@@ -12,6 +12,7 @@
 #include "settings/UserDefaults.h"
 #include "widgets/ViewFade.h"
 
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void GlassView::showHint(const QString &text, bool autoDismiss)
         return;
     m_isPristine = false;
     // Only the hint this fade was started for goes; a newer one keeps its own full time.
-    QTimer::singleShot(hintShownMs, this, [this, hint = QPointer<QWidget>(hint)] {
+    QTimer::singleShot(hintShownMs, Qt::PreciseTimer, this, [this, hint = QPointer<QWidget>(hint)] {
         if (!hint)
             return;
         ViewFade::fade(hint, 1, 0, reduceMotion() ? reducedMotionFadeMs : hintFadeMs,
@@ -184,6 +185,15 @@ void GlassView::showManualInput()
     });
     ViewFade::fade(pane, 0, 1, reduceMotion() ? 0 : paneFadeInMs, QEasingCurve::OutQuad);
     m_inputModeHosting = pane;
+    focusInputEditor();
+}
+
+void GlassView::focusInputEditor()
+{
+    if (!m_inputModeHosting)
+        return;
+    m_inputModeHosting->sourceEditor()->setFocus(Qt::OtherFocusReason);
+    window()->activateWindow();
 }
 
 void GlassView::hideManualInput()

@@ -2,6 +2,7 @@
 
 #include "widgets/PointFont.h"
 
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLayout>
@@ -14,6 +15,7 @@ constexpr double shadowAlpha = 0.65;
 
 HintView::HintView(const QString &text, QWidget *parent)
     : PassThroughHostingView(makeLabel(text), parent)
+    , m_text(text)
 {
     // The hint fills the panel at any size, however small.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -42,9 +44,20 @@ QLabel *HintView::label() const
     return static_cast<QLabel *>(rootView());
 }
 
-QString HintView::text() const
+QString HintView::brokenText(const QString &text, const QFontMetrics &metrics, int width)
 {
-    return label()->text();
+    const QString separator = QStringLiteral(" · ");
+    if (!text.contains(separator) || metrics.horizontalAdvance(text) <= width)
+        return text;
+    return text.split(separator).join(QLatin1Char('\n'));
+}
+
+void HintView::resizeEvent(QResizeEvent *event)
+{
+    PassThroughHostingView::resizeEvent(event);
+    const QMargins margins = label()->contentsMargins();
+    label()->setText(
+        brokenText(m_text, label()->fontMetrics(), width() - margins.left() - margins.right()));
 }
 
 void HintView::setOpacity(double opacity)

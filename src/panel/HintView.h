@@ -5,6 +5,7 @@
 #include <QString>
 
 class QGraphicsDropShadowEffect;
+class QFontMetrics;
 class QLabel;
 
 // A short hint in the middle of the panel, shown as given (already in the interface
@@ -17,13 +18,21 @@ class HintView : public PassThroughHostingView
 public:
     explicit HintView(const QString &text, QWidget *parent = nullptr);
 
-    QString text() const;
+    QString text() const { return m_text; }
     double opacity() const { return m_opacity; }
     void setOpacity(double opacity);
+    // The lines as the label breaks them for a width: a hint of two parts joined by " · "
+    // that does not fit on one line puts each part on a line of its own, so the line never
+    // breaks inside the separator; each part may wrap further on its own.
+    static QString brokenText(const QString &text, const QFontMetrics &metrics, int width);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     static QLabel *makeLabel(const QString &text);
     QLabel *label() const;
 
+    QString m_text;
     double m_opacity = 1;
 };

@@ -8,6 +8,9 @@
 ManualInputViewModel::ManualInputViewModel(QObject *parent)
     : QObject(parent)
 {
+    // Qt's default coarse timers may fire 5 % early; the waits are never shorter than stated.
+    m_translationTask.setTimerType(Qt::PreciseTimer);
+    m_copiedResetTask.setTimerType(Qt::PreciseTimer);
     m_translationTask.setSingleShot(true);
     m_translationTask.setInterval(debounceMs);
     connect(&m_translationTask, &QTimer::timeout, this, &ManualInputViewModel::translateNow);

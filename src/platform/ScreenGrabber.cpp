@@ -210,11 +210,12 @@ QRect rootArea(const GrabDisplay &display, const QRectF &sourceRect)
 {
     if (!display.screen)
         return {};
-    const QRect global
-        = sourceRect.toAlignedRect().translated(display.screen->geometry().topLeft());
+    // Qt keeps a screen's origin in the root window's pixels and scales only what lies within
+    // the screen, so the origin is added after the scale, never scaled with it.
+    const QRect source = sourceRect.toAlignedRect();
     const double scale = display.scale;
-    return QRectF(global.x() * scale, global.y() * scale, global.width() * scale,
-                  global.height() * scale)
+    return QRectF(QPointF(display.screen->geometry().topLeft()) + QPointF(source.topLeft()) * scale,
+                  QSizeF(source.size()) * scale)
         .toAlignedRect();
 }
 

@@ -29,7 +29,8 @@ void quitApplicationOnTermination()
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char buffer[16];
         while (::read(wakeUpPipe[0], buffer, sizeof buffer) > 0) { }
-        QCoreApplication::quit();
+        // Not quit(), which gives up when a window refuses to close, as the panel does.
+        QCoreApplication::exit(0);
     });
     struct sigaction action
     {

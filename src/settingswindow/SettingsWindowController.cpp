@@ -5,6 +5,7 @@
 #include "settingswindow/APIKeyFields.h"
 #include "settingswindow/SettingsView.h"
 #include "settingswindow/TranslationTab.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -64,9 +65,7 @@ SettingsWindowController::~SettingsWindowController()
 
 void SettingsWindowController::showWindow()
 {
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    WindowPlacement::bringToFront(m_window);
 }
 
 void SettingsWindowController::selectTranslationTab()

@@ -10,12 +10,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 class TestAppDelegate : public QObject
 {
@@ -146,6 +149,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(captures.size(), 1, 3000);
         QTest::qWait(400);
         QCOMPARE(captures.size(), 1);
+    }
+
+    // A coarse timer may end the 0.8-second wait up to 5 % early; this one never ends early.
+    // The clock is read after the wait started and in whole milliseconds.
+    void automaticCaptureWaitsTheFullDelay()
+    {
+        m_delegate->setDebounceDelayForTesting(800);
+        const auto restore = qScopeGuard([this] { m_delegate->setDebounceDelayForTesting(150); });
+        for (int run = 0; run < 4; ++run) {
+            QElapsedTimer clock;
+            qint64 startedMs = -1;
+            const QMetaObject::Connection connection
+                = connect(m_delegate, &AppDelegate::captureStarted, this, [&] {
+                      if (startedMs < 0)
+                          startedMs = clock.elapsed();
+                  });
+            m_delegate->windowDidMove();
+            clock.start();
+            QTRY_VERIFY_WITH_TIMEOUT(startedMs >= 0, 10000);
+            disconnect(connection);
+            QVERIFY2(startedMs >= 799, qPrintable(QStringLiteral("after %1 ms").arg(startedMs)));
+            QThreadPool::globalInstance()->waitForDone();
+            QTest::qWait(200);
+        }
     }
 
     void manualModeNeverCaptures()

@@ -2,40 +2,17 @@
 #include "localization/LocalizationManager.h"
 #include "support/CaptureRoadDriver.h"
 #include "support/PatternWindow.h"
+#include "support/SplitScreen.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QMutex>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QThreadPool>
 
 #include <cstdio>
 #include <memory>
-
-namespace {
-// The X server's one screen split into two displays side by side, 960 x 1080 each, for the
-// life of this test program only; the right-hand one is the primary display.
-bool splitScreen()
-{
-    return QProcess::execute(QStringLiteral("xrandr"),
-                             {QStringLiteral("--setmonitor"), QStringLiteral("left"),
-                              QStringLiteral("960/254x1080/286+0+0"), QStringLiteral("screen")})
-        == 0
-        && QProcess::execute(QStringLiteral("xrandr"),
-                             {QStringLiteral("--setmonitor"), QStringLiteral("*right"),
-                              QStringLiteral("960/254x1080/286+960+0"), QStringLiteral("none")})
-        == 0;
-}
-
-void joinScreen()
-{
-    for (const char *name : {"left", "right"})
-        QProcess::execute(QStringLiteral("xrandr"),
-                          {QStringLiteral("--delmonitor"), QString::fromLatin1(name)});
-}
-} // namespace
 
 // The capture road where the desktop has two displays.
 class TestCaptureRoadTwoDisplaysX11 : public QObject
@@ -123,8 +100,8 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (!splitScreen()) {
-        joinScreen();
+    if (!SplitScreen::split()) {
+        SplitScreen::join();
         std::fprintf(stderr, "xrandr could not split the screen\n");
         return 1;
     }
@@ -134,7 +111,7 @@ int main(int argc, char *argv[])
         TestCaptureRoadTwoDisplaysX11 test;
         result = QTest::qExec(&test, argc, argv);
     }
-    joinScreen();
+    SplitScreen::join();
     return result;
 }
 #include "tst_CaptureRoadTwoDisplays_x11.moc"

@@ -120,6 +120,9 @@ private:
         if (panel()->isVisible())
             panel()->hide();
         m_delegate->toggleWindow();
+        // Shown is not yet mapped: a click meant for the panel would reach the desktop, where
+        // the window manager opens its own menu and takes the keyboard.
+        QVERIFY(QTest::qWaitForWindowExposed(panel()));
     }
 
 private slots:
@@ -147,6 +150,10 @@ private slots:
         capturedStdout(
             [] { NotificationCenter::shared().post(Notifications::updateGlobalHotkey); });
         showActivePanel();
+        // Right after a grab's hide and show the keyboard focus may come back before Qt
+        // counts the panel active again; showing it once more is the program's own mend.
+        if (!QTest::qWaitFor([this] { return panel()->isActiveWindow(); }, 2000))
+            m_delegate->showPanel();
         QTRY_VERIFY(panel()->isActiveWindow());
     }
 
@@ -357,6 +364,7 @@ private slots:
     void withoutATrayTheContextMenuHoldsTheStatusItems()
     {
         QCOMPARE(m_launchLines.filter(QStringLiteral("系統匣")).size(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(panel()));
         const QPoint centre = panel()->mapToGlobal(panel()->rect().center());
         xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
                  QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("3")});

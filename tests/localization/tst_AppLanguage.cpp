@@ -101,6 +101,26 @@ private slots:
         QCOMPARE(UserDefaults::standard().string(SettingsKeys::appLanguage), "system");
     }
 
+    // Qt's own texts (the editors' context menu, the standard buttons) follow the interface
+    // language too, from the first language on and after every change.
+    void toolkitTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("zh-Hant") << "zh-Hant" << "復原(&U)";
+        QTest::newRow("zh-Hans") << "zh-Hans" << "撤消(&U)";
+        QTest::newRow("ja") << "ja" << "元に戻す(&U)";
+        QTest::newRow("ko") << "ko" << "실행 취소(&U)";
+        QTest::newRow("en") << "en" << "&Undo";
+    }
+    void toolkitTextsFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, undo);
+        LocalizationManager::shared().setLanguage(language);
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), undo);
+    }
+
     void textsFollowTheLanguage()
     {
         LocalizationManager::shared().setLanguage("en");

@@ -5,10 +5,13 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -63,6 +66,10 @@ struct CapsuleFixture
     {
         QWidget *target = item(name);
         if (inside) {
+            // The pointer is where the item is, as the bubble looks again after a change.
+            QCursor::setPos(target->mapToGlobal(target->rect().center()));
+            QTest::mouseMove(capsule.windowHandle(),
+                             target->mapTo(&capsule, target->rect().center()));
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
             QCoreApplication::sendEvent(target, &enter);
         } else {
@@ -343,6 +350,45 @@ private slots:
         QCOMPARE(f.capsule.hoveredTooltip(), QStringLiteral("設定"));
         f.hover("settings", false);
         QCOMPARE(f.capsule.hoveredTooltip(), QString());
+    }
+
+    // A click that changes the item's state changes the text of the bubble over it at once.
+    void clickShowsTheNewTextOfTheItemUnderThePointer_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("keyboard") << "manualInput"
+                                  << "切換到手動輸入"
+                                  << "切換回框選翻譯";
+        QTest::newRow("trigger mode") << "triggerMode"
+                                      << "切換為框選翻譯 (當前:自動辨識)"
+                                      << "切換為自動辨識 (當前:框選翻譯)";
+    }
+    void clickShowsTheNewTextOfTheItemUnderThePointer()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        CapsuleFixture f;
+        // As the panel does: the capsule follows the state the click changed.
+        f.capsule.onKeyboardTapped = [&f] { f.capsule.setInputMode(true); };
+        f.capsule.onTriggerModeTapped = [&f] { f.capsule.setManual(true); };
+        f.capsule.setHovering(true);
+        f.hover(item, true);
+        QCOMPARE(f.capsule.hoveredTooltip(), before);
+        f.clickThroughWindow(item);
+        QCOMPARE(f.capsule.hoveredTooltip(), after);
+    }
+
+    // The bubble is the items' one label: Qt's own tooltip never shows it a second time.
+    void qtsOwnTooltipStaysAway()
+    {
+        CapsuleFixture f;
+        QWidget *settings = f.item("settings");
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), settings->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(settings, &help);
+        QVERIFY(!QToolTip::isVisible());
     }
 
     // Clicking the keyboard or trigger-mode item changes its text under the pointer; leaving it

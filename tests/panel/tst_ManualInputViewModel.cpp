@@ -2,6 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QThread>
@@ -187,6 +188,45 @@ private slots:
         QVERIFY(!f.model.isAutoTranslatePending());
         QTest::qWait(ManualInputViewModel::debounceMs + 200);
         QCOMPARE(f.sent, QStringList {"apple"});
+    }
+
+    // A coarse timer may end a wait up to 5 % early; these never end before the stated time.
+    // The clock is read after the wait has started and in whole milliseconds, so it may read
+    // up to one millisecond short.
+    void waitsAreNeverShorterThanStated_data()
+    {
+        QTest::addColumn<bool>("badge");
+        QTest::addColumn<int>("statedMs");
+        QTest::newRow("typing pause") << false << ManualInputViewModel::debounceMs;
+        QTest::newRow("copied badge") << true << ManualInputViewModel::copiedBadgeMs;
+    }
+    void waitsAreNeverShorterThanStated()
+    {
+        QFETCH(bool, badge);
+        QFETCH(int, statedMs);
+        for (int run = 0; run < 4; ++run) {
+            Fixture f;
+            QElapsedTimer clock;
+            qint64 endedMs = -1;
+            if (badge) {
+                f.model.setInputText(QStringLiteral("apple"));
+                f.model.translateNow();
+                f.pending.first()(QStringLiteral("蘋果"));
+                QTRY_VERIFY(!f.model.translatedText().isEmpty());
+                f.model.copyTranslation();
+                QObject::connect(&f.model, &ManualInputViewModel::changed, &f.model, [&] {
+                    if (!f.model.isCopied() && endedMs < 0)
+                        endedMs = clock.elapsed();
+                });
+            } else {
+                f.model.onTranslate = [&](const QString &, auto) { endedMs = clock.elapsed(); };
+                f.type(QStringLiteral("hello"));
+            }
+            clock.start();
+            QTRY_VERIFY_WITH_TIMEOUT(endedMs >= 0, 10000);
+            QVERIFY2(endedMs >= statedMs - 1,
+                     qPrintable(QStringLiteral("ended after %1 ms").arg(endedMs)));
+        }
     }
 
     void copyShowsTheBadgeUntilAMomentAfterTheLastCopy()

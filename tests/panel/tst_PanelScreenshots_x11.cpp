@@ -69,6 +69,18 @@ bool hasBrightPixels(const QImage &image, const QRect &area)
     }
     return false;
 }
+// The red of the colour emoji font's cross mark; without that font the mark is an empty box.
+bool hasRedPixels(const QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90)
+                return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 class TestPanelScreenshots : public QObject
@@ -229,13 +241,27 @@ private slots:
             lines.append(QStringLiteral("鍵盤快速鍵 %1：用按鍵組合執行常用的命令。").arg(i));
         m_answers.first()(lines.join(QLatin1Char('\n')));
         QTRY_VERIFY(!model->isTranslating());
-        QVERIFY(pane->resultArea()->verticalScrollBar()->isVisible());
+        // The scroll bar shows once the pane has laid the long result out, which a loaded
+        // machine may not have done yet.
+        QTRY_VERIFY(pane->resultArea()->verticalScrollBar()->isVisible());
         grab(QStringLiteral("panel-manual-input-long-result.png"));
 
         m_glass->controlCapsule()->onCopyTapped();
         QVERIFY(model->isCopied());
         const QImage shot = grab(QStringLiteral("panel-manual-input-copied.png"));
         QVERIFY(hasBrightPixels(shot, pane->geometry().translated(margin, margin)));
+
+        // A failure text leads with the cross mark, drawn in colour.
+        pane->sourceEditor()->setPlainText(QStringLiteral("Keyboard"));
+        model->translateNow();
+        QCOMPARE(m_answers.size(), 2);
+        m_answers.last()(QStringLiteral("❌ 翻譯失敗：網路連線中斷"));
+        QTRY_VERIFY(!model->isTranslating());
+        QWidget *result = pane->resultArea();
+        const QRect resultArea(result->mapTo(result->window(), QPoint()), result->size());
+        // Grabbed again until the pane has repainted with the new text.
+        QTRY_VERIFY(hasRedPixels(grab(QStringLiteral("panel-manual-input-failure.png")),
+                                 resultArea.translated(margin, margin)));
         m_glass->toggleInputMode();
     }
 
