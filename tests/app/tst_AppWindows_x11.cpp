@@ -261,18 +261,6 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (!SplitScreen::split()) {
-        SplitScreen::join();
-        std::fprintf(stderr, "xrandr could not split the screen\n");
-        return 1;
-    }
-    int result = 0;
-    {
-        QApplication application(argc, argv);
-        TestAppWindowsX11 test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    SplitScreen::join();
-    return result;
+    return SplitScreen::runTests<TestAppWindowsX11>(argc, argv);
 }
 #include "tst_AppWindows_x11.moc"

@@ -100,18 +100,6 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (!SplitScreen::split()) {
-        SplitScreen::join();
-        std::fprintf(stderr, "xrandr could not split the screen\n");
-        return 1;
-    }
-    int result = 0;
-    {
-        QApplication application(argc, argv);
-        TestCaptureRoadTwoDisplaysX11 test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    SplitScreen::join();
-    return result;
+    return SplitScreen::runTests<TestCaptureRoadTwoDisplaysX11>(argc, argv);
 }
 #include "tst_CaptureRoadTwoDisplays_x11.moc"

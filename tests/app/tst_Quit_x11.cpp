@@ -87,13 +87,7 @@ class TestQuit : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { TestEnvironment::isolate(); }
-    void cleanupTestCase()
-    {
-        processOutput(QStringLiteral("secret-tool"),
-                      {QStringLiteral("clear"), QStringLiteral("xdg:schema"),
-                       QStringLiteral("com.qorvel.lumivane.apiKeys"), QStringLiteral("account"),
-                       QStringLiteral("compatibleApiKey")});
-    }
+    void cleanupTestCase() { UserSession::forgetServiceKey(); }
 
     void quitEndsTheProcess_data()
     {

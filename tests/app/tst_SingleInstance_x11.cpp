@@ -27,14 +27,7 @@ class TestSingleInstance : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { TestEnvironment::isolate(); }
-    void cleanupTestCase()
-    {
-        // The key the copies moved into the session's keyring.
-        processOutput(QStringLiteral("secret-tool"),
-                      {QStringLiteral("clear"), QStringLiteral("xdg:schema"),
-                       QStringLiteral("com.qorvel.lumivane.apiKeys"), QStringLiteral("account"),
-                       QStringLiteral("compatibleApiKey")});
-    }
+    void cleanupTestCase() { UserSession::forgetServiceKey(); }
 
     void aSecondLaunchShowsTheRunningCopysPanel_data()
     {

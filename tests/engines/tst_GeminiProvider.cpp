@@ -189,8 +189,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
         // Only blanks is no translation: the reply is one it cannot use.
-        QTest::newRow("blanks only") << 200 << candidateWith(" \n ")
-                                     << localizedString("❌ API 回應格式錯誤或金鑰無效");
+        QTest::newRow("blanks only")
+            << 200 << candidateWith(" \n ") << localizedString("❌ API 回應格式錯誤或金鑰無效");
         QTest::newRow("429 keeps its own text")
             << 429 << QByteArray(R"({"error":{"message":"Resource exhausted"}})")
             << localizedFormat("❌ Gemini API 錯誤 %d：%@", {429, "Resource exhausted"});

@@ -107,11 +107,16 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("undo");
-        QTest::newRow("zh-Hant") << "zh-Hant" << "復原(&U)";
-        QTest::newRow("zh-Hans") << "zh-Hans" << "撤消(&U)";
-        QTest::newRow("ja") << "ja" << "元に戻す(&U)";
-        QTest::newRow("ko") << "ko" << "실행 취소(&U)";
-        QTest::newRow("en") << "en" << "&Undo";
+        QTest::newRow("zh-Hant") << "zh-Hant"
+                                 << "復原(&U)";
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "撤消(&U)";
+        QTest::newRow("ja") << "ja"
+                            << "元に戻す(&U)";
+        QTest::newRow("ko") << "ko"
+                            << "실행 취소(&U)";
+        QTest::newRow("en") << "en"
+                            << "&Undo";
     }
     void toolkitTextsFollowTheLanguage()
     {

@@ -139,19 +139,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (!SplitScreen::split()) {
-        SplitScreen::join();
-        std::fprintf(stderr, "xrandr could not split the screen\n");
-        return 1;
-    }
     qputenv("QT_SCALE_FACTOR", "2");
-    int result = 0;
-    {
-        QApplication application(argc, argv);
-        TestScreenGrabberScaledDisplaysX11 test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    SplitScreen::join();
-    return result;
+    return SplitScreen::runTests<TestScreenGrabberScaledDisplaysX11>(argc, argv);
 }
 #include "tst_ScreenGrabberScaledDisplays_x11.moc"

@@ -1,8 +1,8 @@
 #include "platform/TesseractEngine.h"
 #include "recognition/TesseractEnginePool.h"
+#include "support/CleanExit.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 
 #include <chrono>
@@ -74,16 +74,8 @@ private slots:
     // must be freed before they are, or the process reports it as leaked (or crashes).
     void anEngineStillReadingAtExitIsFreedBeforeTheDictionaries()
     {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kExitWhileReading), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(60000));
-        const QByteArray errors = child.readAllStandardError();
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        QVERIFY2(!errors.contains("LEAK"), errors.constData());
+        const QString fault = uncleanExitOfThisProgramWith(kExitWhileReading);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

@@ -1,11 +1,11 @@
 #include "recognition/RecognizedTextCleaner.h"
 #include "recognition/TextRecognizer.h"
+#include "support/CleanExit.h"
 #include "support/PanelScenes.h"
 #include "support/RenderedScene.h"
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -432,16 +432,8 @@ private slots:
     // Engines still reading at the quit are freed while Tesseract's shared dictionaries live.
     void quittingWhileReadingEndsCleanly()
     {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kQuitWhileReading), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(60000));
-        const QByteArray errors = child.readAllStandardError();
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        QVERIFY2(!errors.contains("LEAK"), errors.constData());
+        const QString fault = uncleanExitOfThisProgramWith(kQuitWhileReading);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void emptyImagesGiveNoLines_data()

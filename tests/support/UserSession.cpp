@@ -131,3 +131,11 @@ void doubleClickThePanel()
                    QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                    QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
 }
+
+void UserSession::forgetServiceKey()
+{
+    processOutput(QStringLiteral("secret-tool"),
+                  {QStringLiteral("clear"), QStringLiteral("xdg:schema"),
+                   QStringLiteral("com.qorvel.lumivane.apiKeys"), QStringLiteral("account"),
+                   QStringLiteral("compatibleApiKey")});
+}

@@ -31,6 +31,8 @@ struct UserSession
     // Settings that send every capture, double-clicked only, to the service: an
     // OpenAI-compatible one that answers each request with "translation N", counting from 1.
     void translateWith(LoopbackHttpServer &service) const;
+    // Clears the service's key that launched copies moved into the session's keyring.
+    static void forgetServiceKey();
 };
 
 // Ends a copy as the desktop does at logout, and kills it when it does not end.
