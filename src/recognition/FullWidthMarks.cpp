@@ -51,22 +51,27 @@ size_t nearest(const std::vector<InkSegments::Segment> &segments, const QRect &b
                          })
         - segments.begin());
 }
+// The model sometimes reads a mark where the line shows none (a "。" in the blank after a CJK
+// character): its box is a pixel or so wide and lies, left to right, inside its neighbour's. A
+// real mark's ink is several pixels wide at the height lines are read.
+bool isPhantom(const QList<TesseractEngine::Symbol> &symbols, qsizetype index, int cell)
+{
+    const TesseractEngine::Symbol &symbol = symbols[index];
+    if (symbol.text.size() != 1 || !symbol.text.front().isPunct()
+        || symbol.box.width() * 12 >= cell)
+        return false;
+    const auto within = [&symbol](const TesseractEngine::Symbol &other) {
+        return other.box.left() <= symbol.box.left() && other.box.right() >= symbol.box.right()
+            && other.box.width() > symbol.box.width();
+    };
+    return (index > 0 && within(symbols[index - 1]))
+        || (index + 1 < symbols.size() && within(symbols[index + 1]));
+}
 } // namespace
 
 QString asShown(const QString &raw, const QList<TesseractEngine::Symbol> &symbols,
                 const QImage &line)
 {
-    const bool cjk = std::any_of(symbols.begin(), symbols.end(),
-                                 [](const auto &symbol) { return isCjkCharacter(symbol.text); });
-    const std::vector<InkSegments::Segment> segments = InkSegments::of(line);
-    if (!cjk || segments.size() < 3)
-        return raw;
-    // A CJK cell is about as wide as the line's ink is tall; the line's own spacing between
-    // glyphs is more than a pixel or two in a terminal's cells.
-    const InkSegments::Spacing layout = InkSegments::spacingOf(segments);
-    const int cell = layout.inkHeight;
-    const int spacing = layout.typicalBlank();
-
     // The text's characters, spaces aside, are the symbols' in order; where they are not, the
     // boxes cannot be matched to the marks.
     QString characters;
@@ -81,6 +86,16 @@ QString asShown(const QString &raw, const QList<TesseractEngine::Symbol> &symbol
     if (read != characters)
         return raw;
 
+    const std::vector<InkSegments::Segment> segments = InkSegments::of(line);
+    // A CJK cell is about as wide as the line's ink is tall; the line's own spacing between
+    // glyphs is more than a pixel or two in a terminal's cells.
+    const InkSegments::Spacing layout = InkSegments::spacingOf(segments);
+    const int cell = layout.inkHeight;
+    const int spacing = layout.typicalBlank();
+    const bool widens = segments.size() >= 3
+        && std::any_of(symbols.begin(), symbols.end(),
+                       [](const auto &symbol) { return isCjkCharacter(symbol.text); });
+
     QString out;
     size_t character = 0;
     for (const QChar c : raw) {
@@ -89,7 +104,9 @@ QString asShown(const QString &raw, const QList<TesseractEngine::Symbol> &symbol
             continue;
         }
         const qsizetype index = owner[character++];
-        const Mark *mark = markOf(symbols[index].text);
+        if (isPhantom(symbols, index, cell))
+            continue;
+        const Mark *mark = widens ? markOf(symbols[index].text) : nullptr;
         if (!mark) {
             out += c;
             continue;

@@ -11,7 +11,7 @@
 // around its ink, beyond the line's own spacing between glyphs, is half a CJK character or
 // more. Elsewhere, and where the ink cannot tell (at either end of the line, on a line without
 // CJK), a mark stays as read; each has its own full-width form, so a bracket stays the same
-// kind of bracket.
+// kind of bracket. A mark the model read where the line shows no ink of its own is left out.
 namespace FullWidthMarks {
 // raw as the engine read the line image (dark on light, 8-bit grey), with its characters.
 QString asShown(const QString &raw, const QList<TesseractEngine::Symbol> &symbols,

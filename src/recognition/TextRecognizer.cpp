@@ -1,6 +1,7 @@
 #include "recognition/TextRecognizer.h"
 
 #include "platform/TesseractEngine.h"
+#include "recognition/HollowFrame.h"
 #include "recognition/LatinRunJoiner.h"
 #include "recognition/LetterSpacing.h"
 #include "recognition/LinePolarity.h"
@@ -72,14 +73,17 @@ QList<ClassifiedLine> classify(const QImage &rgb, const QList<QRect> &boxes)
 }
 
 // A lone shape that no model reads with good confidence (a dialog's question icon as "玫", a
-// radio button's circle as "@") is not text. A glyph alone reads surely; a bold word whose
-// glyphs touch is one shape too, and is left out only when its reading is far from sure.
+// radio button's circle as "@") is not text, nor is a lone hollow frame (a check box), however
+// sure its reading. A glyph alone reads surely; a bold word whose glyphs touch is one shape too,
+// and is left out only when its reading is far from sure.
 constexpr int kLeastWordConfidence = 30;
 
-bool isIcon(const QRect &box, bool lone, const Reading &reading)
+bool isIcon(const QRect &box, bool lone, const QImage &line, const Reading &reading)
 {
     if (!lone)
         return false;
+    if (HollowFrame::isFrame(line))
+        return true;
     // No wider than one and a half times its height: a glyph, or an icon.
     const bool glyphSized = box.width() * 2 <= box.height() * 3;
     return reading.confidence
@@ -237,7 +241,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     QStringList texts;
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const Reading line = ScriptClassifier::onScreen(chosen[i], readings[i], japaneseScreen);
-        if (line.text.trimmed().isEmpty() || isIcon(boxes[i], lone[i], line))
+        if (line.text.trimmed().isEmpty() || isIcon(boxes[i], lone[i], classified[i].image, line))
             continue;
         readBoxes.append(boxes[i]);
         texts.append(line.text);

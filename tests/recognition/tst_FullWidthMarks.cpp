@@ -21,11 +21,17 @@ struct Line
         symbols.append({text, box});
         return *this;
     }
+    // A symbol the model read without ink of its own.
+    Line &read(const QString &text, const QRect &box)
+    {
+        symbols.append({text, box});
+        return *this;
+    }
 };
 } // namespace
 
 // A mark is full-width where its ink stands in a whole CJK cell, beyond the line's own spacing,
-// and as read everywhere else; a bracket keeps its kind.
+// and as read everywhere else; a bracket keeps its kind; a mark without ink is no mark.
 class TestFullWidthMarks : public QObject
 {
     Q_OBJECT
@@ -98,6 +104,14 @@ private slots:
                 .add("o", 130, 8, 10)
                 .add("k", 140, 8, 14),
             "Hi (x) ok");
+        row("a mark read where the line shows none", "與。-dR",
+            Line()
+                .add("與", 10, 20)
+                .read("。", QRect(40, 24, 1, 8))
+                .add("-", 40, 6, 3)
+                .add("d", 50, 8, 14)
+                .add("R", 62, 8, 14),
+            "與-dR");
         row("symbols that are not the text's", "系統(測試",
             Line().add("系", 10, 20).add("(", 66, 4, 16).add("測", 72, 20), "系統(測試");
     }

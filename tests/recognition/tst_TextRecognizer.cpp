@@ -230,8 +230,8 @@ private slots:
                 qPrintable(QStringLiteral("read \"%1\" for \"%2\"").arg(lines[i].text, texts[i])));
     }
 
-    // Icons are not text: a dialog's question-mark icon beside its message gives no line of its
-    // own; a single glyph that reads surely still does.
+    // Icons are not text: a dialog's question-mark icon beside its message, check boxes and a
+    // radio button give no line of their own; a single glyph that reads surely still does.
     void iconsAreNotRead()
     {
         const QColor ink(0x20, 0x20, 0x20);
@@ -247,6 +247,14 @@ private slots:
         scene.addLine(labels[1], QPoint(60, 90), 15, ink);
         scene.addLine(labels[2], QPoint(60, 130), 15, ink);
         scene.addLine(QStringLiteral("是"), QPoint(400, 170), 15, ink);
+        // Check boxes and a radio button far from their labels: outlined squares with white
+        // insides, and a circle.
+        for (const int y : {90, 130}) {
+            scene.fillRect(QRect(24, y + 2, 14, 14), Qt::white, 2);
+            scene.outlineRect(QRect(24, y + 2, 14, 14), QColor(0x8a, 0x8a, 0x8a), 2);
+        }
+        scene.fillRect(QRect(300, 92, 14, 14), Qt::white, 7);
+        scene.outlineRect(QRect(300, 92, 14, 14), QColor(0x8a, 0x8a, 0x8a), 7);
         QStringList read;
         for (const RecognizedLine &line : TextRecognizer::shared().recognize(scene.image()))
             read << line.text;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+// A check box, a radio button's ring, a small frame: ink along the four sides of a
+// squarish box and nothing inside. Read alone, the models take it for "口" or "圖" as surely as
+// for a real character.
+namespace HollowFrame {
+// Whether the ink of a line image (dark on a light ground, 8-bit grey) is such a frame.
+bool isFrame(const QImage &grey);
+} // namespace HollowFrame
