@@ -15,13 +15,13 @@ ReadingQueue::ReadingQueue(TesseractEnginePool &engines, QThreadPool &readers)
     , readers(readers)
 { }
 
-QFuture<Reading> ReadingQueue::read(const QImage &line, RecognitionLanguage language,
+QFuture<Reading> ReadingQueue::read(const LineImage &line, RecognitionLanguage language,
                                     std::atomic<bool> *settled)
 {
     return readInTurn(line, {language}, settled).first();
 }
 
-QList<QFuture<Reading>> ReadingQueue::readInTurn(const QImage &line,
+QList<QFuture<Reading>> ReadingQueue::readInTurn(const LineImage &line,
                                                  const QList<RecognitionLanguage> &languages,
                                                  std::atomic<bool> *settled)
 {
@@ -72,7 +72,7 @@ void ReadingQueue::drain(RecognitionLanguage language)
         const auto isSettled = [&job] { return job.settled && *job.settled; };
         Reading reading {language, {}, -1};
         if (engine && !isSettled()) {
-            const TesseractEngine::Reading raw = engine->readLine(job.line);
+            const TesseractEngine::Reading raw = engine->readLine(job.line.read);
             reading.text = RecognizedTextCleaner::clean(
                 FullWidthMarks::asShown(raw.text, raw.symbols, job.line));
             reading.confidence = raw.confidence;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recognition/LineImage.h"
 #include "recognition/RecognitionLanguage.h"
 #include "recognition/ScriptClassifier.h"
 
@@ -30,12 +31,12 @@ public:
     // settled, when given, is the line's flag that one of its readings decided it: a reading that
     // has not started by then is left out (it comes back empty, with confidence -1). It must
     // outlive the reading.
-    QFuture<ScriptClassifier::Reading> read(const QImage &line, RecognitionLanguage language,
+    QFuture<ScriptClassifier::Reading> read(const LineImage &line, RecognitionLanguage language,
                                             std::atomic<bool> *settled = nullptr);
     // The line read with each language in turn, each reading joining its model's queue only
     // when the one before has not settled the line.
     QList<QFuture<ScriptClassifier::Reading>>
-    readInTurn(const QImage &line, const QList<RecognitionLanguage> &languages,
+    readInTurn(const LineImage &line, const QList<RecognitionLanguage> &languages,
                std::atomic<bool> *settled);
 
 private:
@@ -46,7 +47,7 @@ private:
     };
     struct Job
     {
-        QImage line;
+        LineImage line;
         std::atomic<bool> *settled = nullptr;
         QPromise<ScriptClassifier::Reading> promise;
         std::vector<Turn> later;

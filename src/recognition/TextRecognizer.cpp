@@ -49,25 +49,26 @@ Recognition &recognition()
 
 // The line on a white margin of `margins` line heights: Tesseract's single-line reading drops
 // text that fills most of its image, and it is tried with wider margins when it read nothing.
-QImage lineImage(const QImage &rgb, const QRect &box, int margins)
+LineImage lineImage(const QImage &rgb, const QRect &box, int margins)
 {
     const double scale = box.height() < kReadableLineHeight ? 2.0 : 1.0;
-    return LetterSpacing::squeezed(
-        LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale));
+    const QImage shown
+        = LinePolarity(rgb, box).darkOnLight(std::max(4, box.height() * margins), scale);
+    return {LetterSpacing::squeezed(shown), shown};
 }
 
 // A line cut out for reading, with the models its shapes suggest.
 struct ClassifiedLine
 {
-    QImage image;
+    LineImage image;
     QList<RecognitionLanguage> languages;
 };
 
 QList<ClassifiedLine> classify(const QImage &rgb, const QList<QRect> &boxes)
 {
     return QtConcurrent::blockingMapped(boxes, [&rgb](const QRect &box) {
-        QImage line = lineImage(rgb, box, 1);
-        QList<RecognitionLanguage> languages = ScriptClassifier::candidatesFor(line);
+        LineImage line = lineImage(rgb, box, 1);
+        QList<RecognitionLanguage> languages = ScriptClassifier::candidatesFor(line.read);
         return ClassifiedLine {std::move(line), std::move(languages)};
     });
 }
@@ -203,7 +204,7 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     std::stable_sort(tasks.begin(), tasks.end(), [&classified](const Task &a, const Task &b) {
         if (a.second != b.second)
             return b.second;
-        return classified[a.line].image.width() > classified[b.line].image.width();
+        return classified[a.line].image.read.width() > classified[b.line].image.read.width();
     });
     std::vector<std::atomic<bool>> settled(size_t(boxes.size()));
     QList<QList<QFuture<Reading>>> pending(boxes.size());
@@ -241,7 +242,8 @@ QList<RecognizedLine> TextRecognizer::recognize(const QImage &image, double mini
     QStringList texts;
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const Reading line = ScriptClassifier::onScreen(chosen[i], readings[i], japaneseScreen);
-        if (line.text.trimmed().isEmpty() || isIcon(boxes[i], lone[i], classified[i].image, line))
+        if (line.text.trimmed().isEmpty()
+            || isIcon(boxes[i], lone[i], classified[i].image.read, line))
             continue;
         readBoxes.append(boxes[i]);
         texts.append(line.text);

@@ -21,10 +21,15 @@ struct Line
         symbols.append({text, box});
         return *this;
     }
-    // A symbol the model read without ink of its own.
+    // A symbol whose box the model placed away from its ink, or that has no ink of its own.
     Line &read(const QString &text, const QRect &box)
     {
         symbols.append({text, box});
+        return *this;
+    }
+    Line &ink(int left, int width, int height)
+    {
+        QPainter(&image).fillRect(QRect(left, 30 - height, width, height), Qt::black);
         return *this;
     }
 };
@@ -85,6 +90,14 @@ private slots:
             "E(デフ");
         row("full-width bracket two cells wide", "E(デフ",
             Line().add("E", 10, 8, 14).add("(", 50, 4, 16).add("デ", 68, 20).add("フ", 102, 20),
+            "E（デフ");
+        row("the engine's box on the glyph after the bracket", "E(デフ",
+            Line()
+                .add("E", 10, 8, 14)
+                .ink(50, 4, 16)
+                .read("(", QRect(62, 10, 30, 20))
+                .add("デ", 68, 20)
+                .add("フ", 102, 20),
             "E（デフ");
         row("a mark at the line's end stays as read", "要儲存嗎?",
             Line()

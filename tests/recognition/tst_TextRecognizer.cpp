@@ -14,6 +14,19 @@
 namespace {
 const QString kTc = QStringLiteral("Noto Sans CJK TC");
 const QString kJp = QStringLiteral("Noto Sans CJK JP");
+// Not a family: the line drawn as a terminal does.
+const QString kTerminal = QStringLiteral("terminal");
+
+// The brackets and other marks of a text, in order.
+QString marksOf(const QString &text)
+{
+    QString marks;
+    for (const QChar c : text) {
+        if (c.isPunct())
+            marks += c;
+    }
+    return marks;
+}
 
 QRect pixelBox(const QRectF &normBox, QSize size)
 {
@@ -299,16 +312,32 @@ private slots:
         QTest::newRow("ASCII comma and colon") << QStringLiteral("名稱, 類型: 一般設定") << kTc;
         QTest::newRow("Japanese full-width brackets")
             << QStringLiteral("ファイル（標準出力）に書き込む") << kJp;
+        // A terminal set in a CJK monospace font: every character in a cell as wide as a CJK
+        // one, a full-width mark in two.
+        QTest::newRow("terminal, full-width brackets")
+            << QStringLiteral("FILE（デフォルトは標準出力）に") << kTerminal;
+        QTest::newRow("terminal, ASCII brackets")
+            << QStringLiteral("FILE(デフォルトは標準出力)に") << kTerminal;
+        QTest::newRow("terminal, Chinese full-width brackets")
+            << QStringLiteral("複製（檔案）和目錄") << kTerminal;
     }
     void keepsMarksAsShown()
     {
         QFETCH(QString, text);
         QFETCH(QString, family);
-        RenderedScene scene(QSize(480, 80), QColor(0xfa, 0xfa, 0xfa));
-        scene.addLine(text, QPoint(16, 24), 15, QColor(0x20, 0x20, 0x20), family);
+        RenderedScene scene(QSize(560, 80), QColor(0xfa, 0xfa, 0xfa));
+        const QColor ink(0x20, 0x20, 0x20);
+        if (family == kTerminal)
+            scene.addTerminalLine(text, QPoint(16, 24), 13, ink, true);
+        else
+            scene.addLine(text, QPoint(16, 24), 15, ink, family);
         const QList<RecognizedLine> lines = TextRecognizer::shared().recognize(scene.image());
         QCOMPARE(lines.size(), 1);
-        QCOMPARE(lines.first().text, text);
+        // Kana a cell apart read less surely than set tight: there, only the marks must match.
+        if (family == kTerminal)
+            QCOMPARE(marksOf(lines.first().text), marksOf(text));
+        else
+            QCOMPARE(lines.first().text, text);
     }
 
     // A line of kanji alone on a Japanese screen comes out in the Japanese forms the screen
