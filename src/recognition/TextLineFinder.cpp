@@ -264,8 +264,11 @@ void extend(Run &line, const Run &piece)
         line.leftReach = piece.leftReach;
     if (piece.box.right() > line.box.right())
         line.rightReach = piece.rightReach;
+    // What lies inside the line's box (the inner strokes of 回, a radio button's dot) is part
+    // of a piece already counted.
+    if (!line.box.contains(piece.box))
+        line.pieces += piece.pieces;
     line.box |= piece.box;
-    line.pieces += piece.pieces;
 }
 
 std::vector<Run> mergeIntoLines(std::vector<Run> pieces)

@@ -12,6 +12,6 @@
 namespace TextLineFinder {
 // The lines' boxes in pixels (top-left origin), in reading order: rows from top to bottom, the
 // lines of a row (two columns of a settings page) from left to right. With lone, whether each
-// line is one piece alone: a single glyph, or a shape such as an icon.
+// line is one piece alone, with what lies inside it: a single glyph, or a shape such as an icon.
 QList<QRect> find(const QImage &image, QList<bool> *lone = nullptr);
 } // namespace TextLineFinder

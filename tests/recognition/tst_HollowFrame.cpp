@@ -36,8 +36,8 @@ QImage outline(const QRect &rect, int radius, int stroke = 2)
 }
 } // namespace
 
-// Check boxes and rings are frames; glyphs with strokes inside them, open shapes and fields are
-// not.
+// Check boxes, rings and buttons with a dot or an arrow inside are frames; glyphs with strokes
+// inside them, open shapes and fields are not.
 class TestHollowFrame : public QObject
 {
     Q_OBJECT
@@ -49,6 +49,19 @@ private slots:
         QTest::newRow("square check box") << outline(QRect(12, 12, 24, 24), 0) << true;
         QTest::newRow("rounded check box") << outline(QRect(12, 12, 24, 24), 5) << true;
         QTest::newRow("radio button ring") << outline(QRect(12, 12, 24, 24), 12) << true;
+        QTest::newRow("radio button with its dot") << shape([](QPainter &p) {
+            p.setPen(QPen(Qt::black, 2));
+            p.drawEllipse(QRect(12, 12, 24, 24));
+            p.setBrush(Qt::black);
+            p.drawEllipse(QRect(19, 19, 10, 10));
+        }) << true;
+        QTest::newRow("drop-down button with its arrow") << shape([](QPainter &p) {
+            p.setPen(QPen(Qt::black, 2));
+            p.drawRoundedRect(QRect(10, 10, 28, 28), 4, 4);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawPolygon(QPolygon({QPoint(17, 20), QPoint(31, 20), QPoint(24, 28)}));
+        }) << true;
         QTest::newRow("checked box") << shape([](QPainter &p) {
             p.setPen(QPen(Qt::black, 2));
             p.drawRect(12, 12, 24, 24);
