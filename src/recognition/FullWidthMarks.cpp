@@ -70,16 +70,21 @@ std::vector<size_t> inkOf(const QList<TesseractEngine::Symbol> &symbols,
 }
 
 // The model sometimes reads a mark where the line shows none (a "。" in the blank after a CJK
-// character): its box is a pixel or so wide and its ink is its neighbour's. A real mark's ink is
-// several pixels wide at the height lines are read.
+// character): its box is a pixel or so wide, lies inside its neighbour's from left to right,
+// and its ink is that neighbour's. A real mark's ink is several pixels wide at the height lines
+// are read.
 bool isPhantom(const QList<TesseractEngine::Symbol> &symbols, const std::vector<size_t> &ink,
                qsizetype index, int cell)
 {
-    if (!isMark(symbols[index].text) || symbols[index].box.width() * 12 >= cell)
+    const QRect &box = symbols[index].box;
+    if (!isMark(symbols[index].text) || box.width() * 12 >= cell)
         return false;
-    const size_t own = ink[size_t(index)];
-    return (index > 0 && ink[size_t(index) - 1] == own)
-        || (index + 1 < symbols.size() && ink[size_t(index) + 1] == own);
+    const auto within = [&](qsizetype neighbour) {
+        const QRect &other = symbols[neighbour].box;
+        return ink[size_t(neighbour)] == ink[size_t(index)] && other.width() > box.width()
+            && other.left() <= box.left() && other.right() >= box.right();
+    };
+    return (index > 0 && within(index - 1)) || (index + 1 < symbols.size() && within(index + 1));
 }
 
 // On a letter-spaced line (a terminal's cells), the distance from one CJK glyph to the next:

@@ -120,7 +120,8 @@ bool isFrame(const QImage &grey)
                                             return a.width() * a.height() < b.width() * b.height();
                                         });
     const int outline = int(outer - pieces.bounds.begin()) + 1;
-    if (!isOutline(pieces, outline))
+    // An outline that reaches the image's edge is the ground beyond the line, not a shape on it.
+    if (!grey.rect().adjusted(1, 1, -1, -1).contains(*outer) || !isOutline(pieces, outline))
         return false;
     if (pieces.bounds.size() == 1)
         return true;

@@ -10,8 +10,9 @@
 namespace SolidShape {
 namespace {
 // The thickest stroke is at least this share of the shape's shorter side. A glyph's strokes
-// stay under a third of it, even in bold.
-constexpr int kLeastStrokePercent = 40;
+// stay under a third of it, even in bold; the blurred strokes of a dense bold one enlarged for
+// reading, under a half.
+constexpr int kLeastStrokePercent = 50;
 // Longer than this for its width is a bar ("I", "一", a divider), which is as thick as it is
 // narrow.
 constexpr int kMostAspect = 2;
@@ -29,7 +30,10 @@ bool isSolid(const QImage &grey)
     }
     const int shorter = std::min(ink.width(), ink.height());
     const int longer = std::max(ink.width(), ink.height());
-    if (shorter < kLeastSide || longer > kMostAspect * shorter)
+    // Ink that reaches the image's edge is the ground beyond the line (a table's dark cell that
+    // ends within the margin), not a shape on it.
+    if (shorter < kLeastSide || longer > kMostAspect * shorter
+        || !grey.rect().adjusted(1, 1, -1, -1).contains(ink))
         return false;
     // Each ink pixel's distance to the nearest blank one (chessboard metric, in two passes over
     // the ink's box grown by a blank pixel on every side).

@@ -76,15 +76,17 @@ QList<ClassifiedLine> classify(const QImage &rgb, const QList<QRect> &boxes)
 
 // A lone shape that no model reads with good confidence (a dialog's question icon as "玫", a
 // radio button's circle as "@") is not text, nor is a lone hollow frame (a check box) or solid
-// shape (a drop-down's arrow), however sure its reading. A glyph alone reads surely; a bold word
-// whose glyphs touch is one shape too, and is left out only when its reading is far from sure.
+// shape (a drop-down's arrow) read as one character, however sure its reading. A glyph alone reads
+// surely; a bold word whose glyphs touch is one shape too, and is left out only when its reading is
+// far from sure.
 constexpr int kLeastWordConfidence = 30;
 
 bool isIcon(const QRect &box, bool lone, const QImage &line, const Reading &reading)
 {
     if (!lone)
         return false;
-    if (HollowFrame::isFrame(line) || SolidShape::isSolid(line))
+    if (reading.text.trimmed().toUcs4().size() == 1
+        && (HollowFrame::isFrame(line) || SolidShape::isSolid(line)))
         return true;
     // No wider than one and a half times its height: a glyph, or an icon.
     const bool glyphSized = box.width() * 2 <= box.height() * 3;

@@ -63,6 +63,13 @@ private slots:
         QTest::newRow("bold I") << glyph(QStringLiteral("I"), QFont::Black) << false;
         QTest::newRow("一") << glyph(QStringLiteral("一"), QFont::Bold) << false;
         QTest::newRow("bold o") << glyph(QStringLiteral("o"), QFont::Black) << false;
+        // A browser's bold table header "行數" as cut out for reading, enlarged twice: the
+        // strokes of 數 run together.
+        QTest::newRow("a dense bold header")
+            << QImage(QStringLiteral(LUMIVANE_SOURCE_DIR
+                                     "/tests/recognition/fixtures/bold-header-line.png"))
+                   .convertToFormat(QImage::Format_Grayscale8)
+            << false;
     }
     void shapes()
     {
