@@ -39,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -115,6 +116,19 @@ QStringList pageShown(QProcess &chromium, const QRect &area, bool showing)
     }
     return report->lines;
 }
+
+// The height of the window manager's title bar in the root window's pixels.
+int titleBarPixels()
+{
+    QWidget probe;
+    probe.setGeometry(100, 100, 200, 100);
+    probe.show();
+    if (!QTest::qWaitForWindowExposed(&probe))
+        return 0;
+    QTest::qWait(200);
+    return qRound((probe.geometry().top() - probe.frameGeometry().top())
+                  * probe.devicePixelRatioF());
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -169,6 +183,12 @@ int main(int argc, char **argv)
     const auto rootPlace = [&](int x, int y) {
         return rootRegion.topLeft() + QPointF(x * scale, y * scale).toPoint();
     };
+    // The window manager draws its title bars as many pixels tall at any scale, where a HiDPI
+    // desktop scales them with the rest: a window with a title bar is placed lower by what its
+    // title bar would grow, so that its text lies where it lies at scale 1.
+    const int titleBarGrowth = scale > 1 ? qRound(titleBarPixels() * (scale - 1)) : 0;
+    const auto windowPlace
+        = [&](int x, int y) { return rootPlace(x, y) + QPoint(0, titleBarGrowth); };
     const auto scaled = [scale](double points) { return QString::number(points * scale); };
     // GTK scales by whole factors only; a fractional desktop gives it the rest as a text scale,
     // and takes its window geometry in the whole factor's units.
@@ -177,7 +197,7 @@ int main(int argc, char **argv)
     gtkEnvironment.insert(QStringLiteral("GDK_SCALE"), QString::number(gtkScale));
     gtkEnvironment.insert(QStringLiteral("GDK_DPI_SCALE"), QString::number(scale / gtkScale));
     const auto gtkGeometry = [&](int width, int height, int x, int y) {
-        const QPoint at = rootPlace(x, y) / gtkScale;
+        const QPoint at = windowPlace(x, y) / gtkScale;
         return QStringLiteral("--geometry=%1x%2+%3+%4")
             .arg(qRound(width * scale / gtkScale))
             .arg(qRound(height * scale / gtkScale))
@@ -230,7 +250,7 @@ int main(int argc, char **argv)
          {QStringLiteral("-fa"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("-fd"),
           QStringLiteral("Noto Sans Mono CJK TC"), QStringLiteral("-fs"), scaled(10),
           QStringLiteral("-geometry"),
-          QStringLiteral("54x13+%1+%2").arg(rootPlace(4, 6).x()).arg(rootPlace(4, 6).y()),
+          QStringLiteral("54x13+%1+%2").arg(windowPlace(4, 6).x()).arg(windowPlace(4, 6).y()),
           QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
           QStringLiteral("cat \"$0\"; sleep 600"), text.fileName()},
          // The title bar shows the command's name above the text.
@@ -251,7 +271,7 @@ int main(int argc, char **argv)
          QStringLiteral("xterm"),
          {QStringLiteral("-fa"), QStringLiteral("Noto Sans Mono CJK TC"), QStringLiteral("-fs"),
           scaled(10), QStringLiteral("-geometry"),
-          QStringLiteral("34x8+%1+%2").arg(rootPlace(4, 6).x()).arg(rootPlace(4, 6).y()),
+          QStringLiteral("34x8+%1+%2").arg(windowPlace(4, 6).x()).arg(windowPlace(4, 6).y()),
           QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
           QStringLiteral("cat \"$0\"; sleep 600"), spacedText.fileName()},
          after(1500, QStringList {QStringLiteral("sh")} + spaced)},
