@@ -23,10 +23,13 @@ struct Pixels
     int touchingBlank() const { return (*this)(1) - 1; }
 };
 
+// An edge pixel steps at once (sharp) or over the pixels after it (soft, at a higher scale).
+enum Edge : uchar { none, soft, sharp };
+
 struct Cluster
 {
     QRect box;
-    int pixels = 0;
+    int pixels = 0; // its sharp edge pixels
 };
 
 int step(QRgb a, QRgb b)
@@ -39,13 +42,14 @@ std::vector<uchar> edgeMap(const QImage &image, const Pixels &px)
 {
     const int w = image.width(), h = image.height();
     const int reach = px(1);
-    // Whether the colour steps from here to next by a glyph's outline: at once, or, at a scale
+    // How the colour steps from here to next by a glyph's outline: at once, or, at a scale
     // above 1, spread over the pixels on to far, as a bitmap the toolkit scaled up (an icon)
     // shows its one-pixel steps.
-    const auto isEdge = [reach](QRgb here, QRgb next, QRgb far) {
+    const auto edge = [reach](QRgb here, QRgb next, QRgb far) {
         const int s = step(here, next);
-        return s >= kEdgeStep
-            || (reach > 1 && s * reach >= kEdgeStep && step(here, far) >= kEdgeStep);
+        if (s >= kEdgeStep)
+            return sharp;
+        return reach > 1 && s * reach >= kEdgeStep && step(here, far) >= kEdgeStep ? soft : none;
     };
     const auto row
         = [&image](int y) { return reinterpret_cast<const QRgb *>(image.constScanLine(y)); };
@@ -55,43 +59,43 @@ std::vector<uchar> edgeMap(const QImage &image, const Pixels &px)
         const QRgb *below = y + 1 < h ? row(y + 1) : nullptr;
         const QRgb *farBelow = row(std::min(h - 1, y + reach));
         for (int x = 0; x < w; ++x) {
-            edges[size_t(y) * w + x]
-                = (x + 1 < w && isEdge(here[x], here[x + 1], here[std::min(w - 1, x + reach)]))
-                || (below && isEdge(here[x], below[x], farBelow[x]));
+            const Edge across
+                = x + 1 < w ? edge(here[x], here[x + 1], here[std::min(w - 1, x + reach)]) : none;
+            const Edge down = below ? edge(here[x], below[x], farBelow[x]) : none;
+            edges[size_t(y) * w + x] = std::max(across, down);
         }
     }
     return edges;
 }
 
-// The clusters of edges, each edge pixel labelled with its cluster's index.
-std::vector<Cluster> clusters(std::vector<uchar> &edges, int w, int h, std::vector<int> &labels)
+// The clusters of the edges at least as steep as least.
+std::vector<Cluster> clusters(const std::vector<uchar> &edges, Edge least, int w, int h)
 {
-    labels.assign(size_t(w) * h, -1);
+    std::vector<uchar> visited(size_t(w) * h, 0);
     std::vector<Cluster> found;
     std::vector<int> stack;
     for (int start = 0; start < w * h; ++start) {
-        if (!edges[start])
+        if (edges[start] < least || visited[size_t(start)])
             continue;
         Cluster cluster;
         int left = w, top = h, right = -1, bottom = -1;
-        edges[start] = 0;
+        visited[size_t(start)] = 1;
         stack.push_back(start);
         while (!stack.empty()) {
             const int p = stack.back();
             stack.pop_back();
-            labels[size_t(p)] = int(found.size());
             const int x = p % w, y = p / w;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);
-            ++cluster.pixels;
+            cluster.pixels += edges[size_t(p)] == sharp;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= w || ny >= h)
                         continue;
                     const int q = ny * w + nx;
-                    if (edges[q]) {
-                        edges[q] = 0;
+                    if (edges[q] >= least && !visited[size_t(q)]) {
+                        visited[size_t(q)] = 1;
                         stack.push_back(q);
                     }
                 }
@@ -144,8 +148,8 @@ bool isFrameSide(const Cluster &cluster, const std::vector<Cluster> &all, const 
 }
 
 // Outlines are sparse rings: a glyph's strokes leave edges all over its box, a shape's edge
-// runs only round it. (A crisp edge is a pixel thin at any scale, but a shape the toolkit scaled
-// up has soft edges as wide as the scale: the share of edges in the box stays.)
+// runs only round it. Sharp edges are counted: a soft edge beside a sharp one would thicken an
+// anti-aliased outline.
 bool isSparse(const Cluster &cluster, const Pixels &px)
 {
     const int area = cluster.box.width() * cluster.box.height();
@@ -251,35 +255,33 @@ Run runOf(const QRect &box, const std::vector<uchar> &edges, int w, const Pixels
     return {box};
 }
 
-// The clusters that stand no more than the touching blank from the edge of a filled shape (an
-// icon's question mark inside its rim): at one pixel per point they touch it and are one
-// cluster with it, and go with it.
-std::vector<bool> shapesOwn(const std::vector<Cluster> &found, const std::vector<bool> &shape,
-                            const std::vector<int> &labels, int w, int h, const Pixels &px)
+// An icon: a filled shape about as wide as it is tall (a filled button is wider, a window's
+// edge a rule).
+bool isIcon(const Cluster &cluster, const QImage &rgb, const Pixels &px)
 {
-    std::vector<bool> own(found.size(), false);
-    const int reach = px.touchingBlank() + 1;
-    if (reach <= 1)
-        return own;
-    for (size_t i = 0; i < found.size(); ++i) {
-        if (!shape[i])
-            continue;
-        const QRect &box = found[i].box;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                if (labels[size_t(y) * w + x] != int(i))
-                    continue;
-                for (int ny = std::max(0, y - reach); ny <= std::min(h - 1, y + reach); ++ny) {
-                    for (int nx = std::max(0, x - reach); nx <= std::min(w - 1, x + reach); ++nx) {
-                        const int label = labels[size_t(ny) * w + nx];
-                        if (label >= 0 && label != int(i))
-                            own[size_t(label)] = true;
-                    }
-                }
-            }
-        }
+    const QRect &box = cluster.box;
+    return isFilledShape(cluster, rgb, px) && !isRule(cluster, rgb.height(), px)
+        && box.width() * 2 <= box.height() * 3 && box.height() * 2 <= box.width() * 3;
+}
+
+// At a higher scale an icon the toolkit scaled up has soft edges, and its sharp ones fall apart
+// into pieces that read as glyphs. The icon is found on its soft edges too; the clusters of
+// sharp edges inside it (its rim, its question mark) are its own. None at scale 1.
+std::vector<bool> iconParts(const std::vector<uchar> &edges, const std::vector<Cluster> &found,
+                            const QImage &rgb, const Pixels &px)
+{
+    std::vector<bool> parts(found.size(), false);
+    if (px(1) <= 1)
+        return parts;
+    std::vector<QRect> icons;
+    for (const Cluster &whole : clusters(edges, soft, rgb.width(), rgb.height())) {
+        if (isIcon(whole, rgb, px))
+            icons.push_back(whole.box);
     }
-    return own;
+    for (size_t i = 0; i < found.size(); ++i)
+        parts[i] = std::any_of(icons.begin(), icons.end(),
+                               [&](const QRect &icon) { return icon.contains(found[i].box); });
+    return parts;
 }
 
 // At a higher scale the dot of an i or ¿ and an accent may stand apart from their glyph by the
@@ -538,19 +540,18 @@ QList<QRect> find(const QImage &image, QList<bool> *lone)
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     // The image's device pixel ratio is the screen's: its pixels per point.
     const Pixels px {std::max(1.0, image.devicePixelRatio())};
-    const std::vector<uchar> edges = edgeMap(rgb, px);
-    std::vector<uchar> unvisited = edges;
-    std::vector<int> labels;
-    const std::vector<Cluster> found = clusters(unvisited, rgb.width(), rgb.height(), labels);
-    std::vector<bool> filled;
-    for (const Cluster &cluster : found)
-        filled.push_back(isFilledShape(cluster, rgb, px));
-    const std::vector<bool> own = shapesOwn(found, filled, labels, rgb.width(), rgb.height(), px);
+    const std::vector<uchar> steps = edgeMap(rgb, px);
+    // Glyphs are found on their sharp edges.
+    std::vector<uchar> edges(steps.size());
+    std::transform(steps.begin(), steps.end(), edges.begin(),
+                   [](uchar edge) { return edge == sharp; });
+    const std::vector<Cluster> found = clusters(steps, sharp, rgb.width(), rgb.height());
+    const std::vector<bool> ofIcons = iconParts(steps, found, rgb, px);
     std::vector<Run> pieces;
     for (size_t i = 0; i < found.size(); ++i) {
         const Cluster &cluster = found[i];
         if (!isRule(cluster, rgb.height(), px) && !isFrame(cluster, found, px)
-            && !isFrameSide(cluster, found, px) && !filled[i] && !own[i])
+            && !isFrameSide(cluster, found, px) && !isFilledShape(cluster, rgb, px) && !ofIcons[i])
             pieces.push_back(runOf(cluster.box, edges, rgb.width(), px));
     }
     joinMarks(pieces, px);
