@@ -10,8 +10,11 @@
 // scripts/with-test-session;
 // --show prints the truth and both readings, --only=NAME runs the scenes whose name holds NAME.
 // The first capture's screenshot and the region the command-line tool read are saved in the
-// artifacts folder.
+// artifacts folder. At any Qt scale (QT_SCALE_FACTOR) the windows are placed in the root
+// window's pixels beneath the capture and drawn at the screen's scale, as a HiDPI desktop draws
+// them, and the command-line tool reads the region at the capture's own pixel size.
 #include "app/AppDelegate.h"
+#include "capture/CaptureGeometry.h"
 #include "engines/RemoteConsent.h"
 #include "panel/TransparentWindow.h"
 #include "panel/WindowControlButton.h"
@@ -36,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +116,19 @@ QStringList pageShown(QProcess &chromium, const QRect &area, bool showing)
     }
     return report->lines;
 }
+
+// The height of the window manager's title bar in the root window's pixels.
+int titleBarPixels()
+{
+    QWidget probe;
+    probe.setGeometry(100, 100, 200, 100);
+    probe.show();
+    if (!QTest::qWaitForWindowExposed(&probe))
+        return 0;
+    QTest::qWait(200);
+    return qRound((probe.geometry().top() - probe.frameGeometry().top())
+                  * probe.devicePixelRatioF());
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -160,6 +177,33 @@ int main(int argc, char **argv)
     const QRect glass = panel->geometry();
     const GrabDisplay display = ScreenGrabber::displays().first();
     const QRectF region = ScreenGrabber::toDisplaySpace(glass).adjusted(2, 2, -2, -2);
+    // The X windows live in the root window's pixels, the screen's points times its scale.
+    const double scale = display.scale;
+    const QRect rootRegion = ScreenGrabber::rootArea(display, region);
+    const auto rootPlace = [&](int x, int y) {
+        return rootRegion.topLeft() + QPointF(x * scale, y * scale).toPoint();
+    };
+    // The window manager draws its title bars as many pixels tall at any scale, where a HiDPI
+    // desktop scales them with the rest: a window with a title bar is placed lower by what its
+    // title bar would grow, so that its text lies where it lies at scale 1.
+    const int titleBarGrowth = scale > 1 ? qRound(titleBarPixels() * (scale - 1)) : 0;
+    const auto windowPlace
+        = [&](int x, int y) { return rootPlace(x, y) + QPoint(0, titleBarGrowth); };
+    const auto scaled = [scale](double points) { return QString::number(points * scale); };
+    // GTK scales by whole factors only; a fractional desktop gives it the rest as a text scale,
+    // and takes its window geometry in the whole factor's units.
+    const int gtkScale = std::max(1, int(scale));
+    QProcessEnvironment gtkEnvironment = QProcessEnvironment::systemEnvironment();
+    gtkEnvironment.insert(QStringLiteral("GDK_SCALE"), QString::number(gtkScale));
+    gtkEnvironment.insert(QStringLiteral("GDK_DPI_SCALE"), QString::number(scale / gtkScale));
+    const auto gtkGeometry = [&](int width, int height, int x, int y) {
+        const QPoint at = windowPlace(x, y) / gtkScale;
+        return QStringLiteral("--geometry=%1x%2+%3+%4")
+            .arg(qRound(width * scale / gtkScale))
+            .arg(qRound(height * scale / gtkScale))
+            .arg(at.x())
+            .arg(at.y());
+    };
     // The page's text starts below the panel's window buttons and the margin that the capture
     // masks around them.
     int buttonsBottom = 0;
@@ -169,7 +213,8 @@ int main(int argc, char **argv)
         buttonsBottom
             = std::max(buttonsBottom, button->mapToGlobal(QPoint(0, button->height())).y());
     }
-    const BrowserPage page(region.toRect(), buttonsBottom + 12);
+    const BrowserPage page(rootRegion, rootPlace(0, buttonsBottom + 12 - int(region.y())).y(),
+                           scale);
     const QString pagePath = folder.filePath(QStringLiteral("page.html"));
     const QString profile = folder.filePath(QStringLiteral("chromium"));
     if (!page.write(pagePath))
@@ -185,6 +230,7 @@ int main(int argc, char **argv)
         // Waits until the window has shown its text; the text inside the capture area, empty
         // when the window never showed it.
         std::function<QStringList(QProcess &)> shown;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     };
     const auto after = [](int ms, const QStringList &truth) {
         return [ms, truth](QProcess &) {
@@ -202,44 +248,45 @@ int main(int argc, char **argv)
         {"xterm",
          QStringLiteral("xterm"),
          {QStringLiteral("-fa"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("-fd"),
-          QStringLiteral("Noto Sans Mono CJK TC"), QStringLiteral("-fs"), QStringLiteral("10"),
+          QStringLiteral("Noto Sans Mono CJK TC"), QStringLiteral("-fs"), scaled(10),
           QStringLiteral("-geometry"),
-          QStringLiteral("54x13+%1+%2").arg(glass.x() + 6).arg(glass.y() + 8), QStringLiteral("-e"),
-          QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("cat \"$0\"; sleep 600"),
-          text.fileName()},
+          QStringLiteral("54x13+%1+%2").arg(windowPlace(4, 6).x()).arg(windowPlace(4, 6).y()),
+          QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
+          QStringLiteral("cat \"$0\"; sleep 600"), text.fileName()},
          // The title bar shows the command's name above the text.
          after(1500, QStringList {QStringLiteral("sh")} + truth)},
         {"GTK dialog", QStringLiteral("yad"),
-         QStringList {
-             QStringLiteral("--list"), QStringLiteral("--title=選擇語言"),
-             QStringLiteral("--column=Name"), QStringLiteral("--column=名稱"),
-             QStringLiteral("--button=否(N):1"), QStringLiteral("--button=是(Y):0"),
-             QStringLiteral("--geometry=440x240+%1+%2").arg(glass.x() + 16).arg(glass.y() + 10)}
+         QStringList {QStringLiteral("--list"), QStringLiteral("--title=選擇語言"),
+                      QStringLiteral("--column=Name"), QStringLiteral("--column=名稱"),
+                      QStringLiteral("--button=否(N):1"), QStringLiteral("--button=是(Y):0"),
+                      gtkGeometry(440, 240, 14, 8)}
              + languages,
          after(1500,
                QStringList {QStringLiteral("選擇語言"), QStringLiteral("Name"),
                             QStringLiteral("名稱"), QStringLiteral("否(N)"),
                             QStringLiteral("是(Y)")}
-                   + languages)},
+                   + languages),
+         gtkEnvironment},
         {"letter-spaced xterm",
          QStringLiteral("xterm"),
          {QStringLiteral("-fa"), QStringLiteral("Noto Sans Mono CJK TC"), QStringLiteral("-fs"),
-          QStringLiteral("10"), QStringLiteral("-geometry"),
-          QStringLiteral("34x8+%1+%2").arg(glass.x() + 6).arg(glass.y() + 8), QStringLiteral("-e"),
-          QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("cat \"$0\"; sleep 600"),
-          spacedText.fileName()},
+          scaled(10), QStringLiteral("-geometry"),
+          QStringLiteral("34x8+%1+%2").arg(windowPlace(4, 6).x()).arg(windowPlace(4, 6).y()),
+          QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
+          QStringLiteral("cat \"$0\"; sleep 600"), spacedText.fileName()},
          after(1500, QStringList {QStringLiteral("sh")} + spaced)},
         {"Spanish dialog", QStringLiteral("yad"),
-         QStringList {
-             QStringLiteral("--image=dialog-question"), QStringLiteral("--title=Guardar cambios"),
-             QStringLiteral("--text=Mañana los niños irán al jardín.\n¿Cómo estás?"),
-             QStringLiteral("--button=Cancelar:1"), QStringLiteral("--button=Guardar:0"),
-             QStringLiteral("--geometry=400x160+%1+%2").arg(glass.x() + 16).arg(glass.y() + 10)},
+         QStringList {QStringLiteral("--image=dialog-question"),
+                      QStringLiteral("--title=Guardar cambios"),
+                      QStringLiteral("--text=Mañana los niños irán al jardín.\n¿Cómo estás?"),
+                      QStringLiteral("--button=Cancelar:1"), QStringLiteral("--button=Guardar:0"),
+                      gtkGeometry(400, 160, 14, 8)},
          after(1500,
                QStringList {QStringLiteral("Guardar cambios"),
                             QStringLiteral("Mañana los niños irán al jardín."),
                             QStringLiteral("¿Cómo estás?"), QStringLiteral("Cancelar"),
-                            QStringLiteral("Guardar")})},
+                            QStringLiteral("Guardar")}),
+         gtkEnvironment},
         // A web page: paragraphs, two columns, a dark table and coloured buttons.
         {"Chromium page", QStringLiteral("chromium"), page.chromiumArguments(pagePath, profile),
          [&](QProcess &chromium) { return pageShown(chromium, region.toRect(), showing); }},
@@ -256,6 +303,7 @@ int main(int argc, char **argv)
             if (!QString::fromLatin1(scene.name).contains(only, Qt::CaseInsensitive))
                 continue;
             QProcess terminal;
+            terminal.setProcessEnvironment(scene.environment);
             terminal.start(scene.program, scene.arguments);
             if (!terminal.waitForStarted(5000)) {
                 std::fprintf(stderr, "%s did not start: scripts/install-deps --bench\n",
@@ -279,6 +327,7 @@ int main(int argc, char **argv)
             int noText = 0;
             QList<double> toRequest, off;
             QString read;
+            int blocks = 0;
             for (int run = 0; run < 20; ++run) {
                 const qsizetype before = services.server().requests().size();
                 QElapsedTimer clock;
@@ -302,6 +351,7 @@ int main(int argc, char **argv)
                                  services.server().requests().at(i).rawQueryValue("q").toUtf8())
                                  .split(chunkSeparator);
                 read = texts.join(QLatin1Char('\n'));
+                blocks = int(texts.size());
                 if (run == 0) {
                     panel->screen()
                         ->grabWindow(0, glass.x() - 40, glass.y() - 40, glass.width() + 80,
@@ -309,8 +359,9 @@ int main(int argc, char **argv)
                         .save(artifact + QStringLiteral(".png"));
                 }
             }
-            const QImage image
-                = ScreenGrabber::grab(display, region, region.size().toSize(), panel);
+            const QImage image = ScreenGrabber::grab(
+                display, region,
+                CaptureGeometry::pixelSize(region, CaptureGeometry::captureScale(scale)), panel);
             const QString cli = cliRead(image, artifact + QStringLiteral("-region.png"));
             std::printf("%-26s %6d/20 %9.0f / %4.0f ms %8.0f / %4.0f ms %7.1f%% %7.1f%%\n",
                         qPrintable(QString::fromLatin1(scene.name)
@@ -319,9 +370,9 @@ int main(int argc, char **argv)
                         percentile(off, 0.5), percentile(off, 0.9),
                         characterError(sceneTruth, read), characterError(sceneTruth, cli));
             if (showing)
-                std::printf("truth:\n%s\nread:\n%s\ncli:\n%s\n",
-                            qPrintable(sceneTruth.join(QLatin1Char('\n'))), qPrintable(read),
-                            qPrintable(cli));
+                std::printf("truth (%d lines):\n%s\nread (%d blocks):\n%s\ncli:\n%s\n",
+                            int(sceneTruth.size()), qPrintable(sceneTruth.join(QLatin1Char('\n'))),
+                            blocks, qPrintable(read), qPrintable(cli));
             terminal.terminate();
             terminal.waitForFinished(5000);
             QDir(profile).removeRecursively();

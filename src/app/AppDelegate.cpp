@@ -359,9 +359,12 @@ void AppDelegate::handleCaptureResult(const CaptureRequest &request, const Captu
         QFuture<QList<WindowDecoration>> decorations = QtConcurrent::run([request] {
             return WindowDecorations::within(request.screenArea, request.windowNumber);
         });
-        const QImage masked = ExcludedRegionMask::maskExcludedRegions(
+        QImage masked = ExcludedRegionMask::maskExcludedRegions(
             image, request.exclusionRects, request.size.width(), request.size.height(),
             CaptureGeometry::inset);
+        // The recognizer measures the screen's text in points: the image's pixels per point.
+        masked.setDevicePixelRatio(
+            image.width() / std::max(1.0, request.size.width() - 2 * CaptureGeometry::inset));
         recognizeText(delegate, recognize, masked, request, decorations);
     });
 }

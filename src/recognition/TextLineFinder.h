@@ -13,5 +13,7 @@ namespace TextLineFinder {
 // The lines' boxes in pixels (top-left origin), in reading order: rows from top to bottom, the
 // lines of a row (two columns of a settings page) from left to right. With lone, whether each
 // line is one piece alone, with what lies inside it: a single glyph, or a shape such as an icon.
+// The image's device pixel ratio is the screen's pixels per point: the same screen gives the
+// same lines at any scale.
 QList<QRect> find(const QImage &image, QList<bool> *lone = nullptr);
 } // namespace TextLineFinder

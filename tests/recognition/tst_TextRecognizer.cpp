@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -272,6 +273,74 @@ private slots:
         for (const RecognizedLine &line : TextRecognizer::shared().recognize(scene.image()))
             read << line.text;
         QCOMPARE(read, labels + QStringList {QStringLiteral("是")});
+    }
+
+    // The same screen at a higher scale (its pixels twice the points, or one and a half times)
+    // gives the same lines: a dialog with a question icon, a message with accents and a
+    // two-column list of English and Chinese names, as a HiDPI desktop draws it, the text at the
+    // screen's scale and the icon a bitmap the toolkit scales up, soft-edged.
+    void sameLinesAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1.5x") << qreal(1.5);
+        QTest::newRow("2x") << qreal(2);
+    }
+    void sameLinesAtEveryScale()
+    {
+        QFETCH(qreal, scale);
+        const auto readAt = [](qreal ratio) {
+            const QColor ink(0x2e, 0x34, 0x36);
+            RenderedScene scene(QSize(480, 240), QColor(0xf6, 0xf5, 0xf4), ratio);
+            scene.addLine(QStringLiteral("Mañana los niños irán al jardín."), QPoint(72, 20), 15,
+                          ink);
+            scene.addLine(QStringLiteral("¿Cómo estás?"), QPoint(72, 42), 15, ink);
+            const QStringList names {QStringLiteral("English"),  QStringLiteral("英文"),
+                                     QStringLiteral("Japanese"), QStringLiteral("日文"),
+                                     QStringLiteral("Korean"),   QStringLiteral("韓文")};
+            for (int row = 0; row < 3; ++row) {
+                scene.addLine(names[row * 2], QPoint(24, 100 + row * 26), 14, ink);
+                scene.addLine(names[row * 2 + 1], QPoint(160, 100 + row * 26), 14, ink);
+            }
+            // The icon's bitmap at one pixel per point: a blue diamond with a light rim and a
+            // white question mark.
+            QImage icon(48, 48, QImage::Format_ARGB32_Premultiplied);
+            icon.fill(Qt::transparent);
+            {
+                QPainter painter(&icon);
+                painter.setRenderHint(QPainter::Antialiasing);
+                const QPolygonF diamond {{24, 2}, {46, 24}, {24, 46}, {2, 24}};
+                QLinearGradient fill(0, 0, 0, 48);
+                fill.setColorAt(0, QColor(0x9d, 0xbd, 0xe4));
+                fill.setColorAt(1, QColor(0x3d, 0x6c, 0xb0));
+                painter.setPen(QPen(QColor(0x52, 0x7d, 0xb8), 2));
+                painter.setBrush(fill);
+                painter.drawPolygon(diamond);
+                painter.setPen(QPen(QColor(0xe8, 0xf0, 0xfa, 200), 1.5));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPolygon(QPolygonF {{24, 6}, {42, 24}, {24, 42}, {6, 24}});
+                QFont font(QStringLiteral("DejaVu Sans"));
+                font.setPixelSize(24);
+                font.setBold(true);
+                painter.setFont(font);
+                painter.setPen(Qt::white);
+                painter.drawText(QRect(0, 0, 48, 48), Qt::AlignCenter, QStringLiteral("?"));
+            }
+            QImage screen = scene.image();
+            QPainter painter(&screen);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(12, 14, 48, 48), icon);
+            painter.end();
+            QStringList read;
+            for (const RecognizedLine &line : TextRecognizer::shared().recognize(screen))
+                read << line.text;
+            return read;
+        };
+        const QStringList atOne = readAt(1);
+        const QStringList scaled = readAt(scale);
+        const QString shown = atOne.join(QStringLiteral(" / ")) + QStringLiteral(" at 1x, ")
+            + scaled.join(QStringLiteral(" / ")) + QStringLiteral(" scaled");
+        QVERIFY2(atOne.size() == 8, qPrintable(shown));
+        QVERIFY2(scaled == atOne, qPrintable(shown));
     }
 
     // A line the capture's edge cuts through (only part of its glyphs inside) is left out; the

@@ -114,9 +114,10 @@ document.fonts.ready.then(() => {
 }
 } // namespace
 
-BrowserPage::BrowserPage(const QRect &capture, int articleTop)
-    : m_capture(capture)
-    , m_articleTop(articleTop)
+BrowserPage::BrowserPage(const QRect &capture, int articleTop, double scale)
+    : m_capture(QRectF(QPointF(capture.topLeft()) / scale, QSizeF(capture.size()) / scale).toRect())
+    , m_articleTop(qRound(articleTop / scale))
+    , m_scale(scale)
 { }
 
 bool BrowserPage::write(const QString &path) const
@@ -196,6 +197,9 @@ QStringList BrowserPage::chromiumArguments(const QString &pagePath, const QStrin
         QStringLiteral("--window-position=%1,%2").arg(topLeft.x()).arg(topLeft.y()),
         QStringLiteral("--window-size=%1,%2").arg(width).arg(m_capture.height() + 400),
         QStringLiteral("--app=") + url.toString(QUrl::FullyEncoded)};
+    if (m_scale != 1)
+        arguments.prepend(QStringLiteral("--force-device-scale-factor=")
+                          + QString::number(m_scale));
     // Chromium will not start as root with its sandbox on (it exits at once), and the benchmarks
     // run as root on the build machines; a user's own run keeps the sandbox.
     if (geteuid() == 0)

@@ -22,9 +22,10 @@ public:
         QPoint viewport; // the page's top-left corner on the screen
     };
 
-    // capture: screen pixels; the article starts at the screen's row articleTop, below whatever
-    // the capture leaves out at its top.
-    BrowserPage(const QRect &capture, int articleTop);
+    // capture: the root window's pixels; the article starts at the root window's row
+    // articleTop, below whatever the capture leaves out at its top. Chromium draws the page at
+    // the screen's scale (its pixels per point), as on a HiDPI desktop.
+    BrowserPage(const QRect &capture, int articleTop, double scale = 1);
 
     bool write(const QString &path) const;
     // Chromium's arguments to show the page written at pagePath, with its profile in profileDir.
@@ -34,6 +35,7 @@ public:
     static std::optional<Report> report(const QByteArray &standardError);
 
 private:
-    QRect m_capture;
+    QRect m_capture; // in Chromium's screen units: the root window's pixels over the scale
     int m_articleTop;
+    double m_scale;
 };
