@@ -218,7 +218,27 @@ struct Run
     int leftReach = 0;
     int rightReach = 0;
     int pieces = 1;
+    // Of a line: its rightmost glyph's box, the pieces stacked in it (the dots of ":") together;
+    // none for a piece, which is its own.
+    QRect last {};
 };
+
+const QRect &lastPiece(const Run &run)
+{
+    return run.last.isNull() ? run.box : run.last;
+}
+
+// A comma, a full stop, a semicolon, a colon: a small or a narrow short mark low on its line.
+// In a terminal's cells the blank after it is the rest of its cell and then a space's: more
+// than between words elsewhere, yet the sentence goes on.
+bool endsInMark(const Run &line)
+{
+    const QRect &mark = lastPiece(line);
+    const int h = mark.height(), lineHeight = line.box.height();
+    const bool small = h * 10 <= lineHeight * 4 && mark.width() * 2 <= h * 3;
+    const bool narrow = h * 10 <= lineHeight * 7 && mark.width() * 2 <= h;
+    return mark != line.box && (small || narrow) && mark.center().y() > line.box.center().y();
+}
 
 // A bracket is a thin curve that stands in the middle of its cell, its ends bent towards the
 // text it encloses: the blank on its open side is its own side bearing and not yet the space
@@ -341,16 +361,24 @@ int blankBetween(const Run &first, const Run &second)
 bool sameLine(const Run &first, const Run &second, const Pixels &px)
 {
     const int higher = std::max(first.box.height(), second.box.height());
+    const Run &before = first.box.left() <= second.box.left() ? first : second;
+    const int markCell = endsInMark(before) ? higher / 4 : 0;
     return sameRow(first.box, second.box, px)
-        && blankBetween(first, second) * 10 <= higher * 6 + px(20);
+        && (blankBetween(first, second) - markCell) * 10 <= higher * 6 + px(20);
 }
 
 void extend(Run &line, const Run &piece)
 {
     if (piece.box.left() < line.box.left())
         line.leftReach = piece.leftReach;
-    if (piece.box.right() > line.box.right())
+    const QRect &last = lastPiece(line);
+    const bool stacked = horizontalGap(last, piece.box) < 0;
+    if (piece.box.right() > line.box.right()) {
         line.rightReach = piece.rightReach;
+        line.last = stacked ? last | lastPiece(piece) : lastPiece(piece);
+    } else if (stacked) {
+        line.last = last | piece.box;
+    }
     // What lies inside the line's box (the inner strokes of 回, a radio button's dot) is part
     // of a piece already counted.
     if (!line.box.contains(piece.box))

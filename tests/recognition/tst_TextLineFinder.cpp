@@ -161,26 +161,46 @@ private slots:
     }
 
     // A terminal sets every character in a cell of a fixed grid: the space before an opening
-    // bracket or after a closing one is a whole cell plus the bracket's own side bearing. Such a
-    // row is one line still; words in cells further apart are not.
+    // bracket or after a closing one is a whole cell plus the bracket's own side bearing, and
+    // the blank after a comma or a semicolon the rest of its cell and a space's. Such a row is
+    // one line still, at any size and scale; words in cells further apart are not.
     void terminalRows_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<qreal>("scale");
         QTest::addColumn<int>("lines");
+        const QString semicolon
+            = QStringLiteral("在這裡指派的數值完全是看妳自己決定; 這些數值永遠不");
+        const QString comma = QStringLiteral("要建立起信任網絡, GnuPG 需要知道哪些金鑰");
         QTest::newRow("a space before a bracket")
-            << QStringLiteral("我們需要它來實施信任網絡; 這跟 (自動建立起的) 憑證") << 1;
-        QTest::newRow("a space after a bracket") << QStringLiteral("(預設) 憑證") << 1;
-        QTest::newRow("full-width brackets") << QStringLiteral("這跟（自動建立起的）憑證") << 1;
-        QTest::newRow("Latin beside a bracket") << QStringLiteral("金鑰 (GnuPG) 憑證") << 1;
-        QTest::newRow("columns three cells apart") << QStringLiteral("名稱   說明") << 2;
+            << QStringLiteral("我們需要它來實施信任網絡; 這跟 (自動建立起的) 憑證") << 13 << 1.0
+            << 1;
+        QTest::newRow("a space after a bracket") << QStringLiteral("(預設) 憑證") << 13 << 1.0 << 1;
+        QTest::newRow("full-width brackets")
+            << QStringLiteral("這跟（自動建立起的）憑證") << 13 << 1.0 << 1;
+        QTest::newRow("Latin beside a bracket")
+            << QStringLiteral("金鑰 (GnuPG) 憑證") << 13 << 1.0 << 1;
+        QTest::newRow("a semicolon and a space, larger") << semicolon << 16 << 1.0 << 1;
+        QTest::newRow("a comma and a space, larger") << comma << 16 << 1.0 << 1;
+        QTest::newRow("a semicolon and a space at 2x") << semicolon << 13 << 2.0 << 1;
+        QTest::newRow("a comma and a space at 1.5x") << comma << 16 << 1.5 << 1;
+        QTest::newRow("columns three cells apart")
+            << QStringLiteral("名稱   說明") << 13 << 1.0 << 2;
         QTest::newRow("a bracketed column three cells apart")
-            << QStringLiteral("名稱   (說明)") << 2;
+            << QStringLiteral("名稱   (說明)") << 13 << 1.0 << 2;
+        QTest::newRow("a colon before a column three cells apart")
+            << QStringLiteral("名稱:   說明") << 16 << 1.0 << 2;
+        QTest::newRow("a colon before a column at 2x")
+            << QStringLiteral("名稱:   說明") << 13 << 2.0 << 2;
     }
     void terminalRows()
     {
         QFETCH(QString, text);
-        RenderedScene scene(QSize(480, 60), Qt::white);
-        scene.addTerminalLine(text, QPoint(6, 20), 13, Qt::black);
+        QFETCH(int, pixelSize);
+        QFETCH(qreal, scale);
+        RenderedScene scene(QSize(560, 60), Qt::white, scale);
+        scene.addTerminalLine(text, QPoint(6, 20), pixelSize, Qt::black);
 
         const QList<QRect> lines = TextLineFinder::find(scene.image());
         QTEST(int(lines.size()), "lines");
