@@ -121,7 +121,8 @@ QString asShown(const QString &raw, const QList<TesseractEngine::Symbol> &symbol
     // The symbols' boxes are placed on the ink the models read, and the marks measured on the
     // ink as shown: the same glyphs in the same order.
     const std::vector<InkSegments::Segment> readInk = InkSegments::of(line.read);
-    std::vector<InkSegments::Segment> segments = InkSegments::of(line.shown);
+    std::vector<InkSegments::Segment> segments
+        = line.shown.cacheKey() == line.read.cacheKey() ? readInk : InkSegments::of(line.shown);
     if (segments.size() != readInk.size())
         segments = readInk;
     // A CJK cell is about as wide as the line's ink is tall; the line's own spacing between

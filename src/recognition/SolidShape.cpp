@@ -40,9 +40,9 @@ bool isSolid(const QImage &grey)
     const QRect area = ink.adjusted(-1, -1, 1, 1);
     const int w = area.width(), h = area.height();
     std::vector<int> depth(size_t(w) * size_t(h), 0);
+    // Only the ink's own box is looked at: the grown border stays blank.
     const auto inked = [&](int x, int y) {
-        const QPoint p = area.topLeft() + QPoint(x, y);
-        return ink.contains(p) && grey.constScanLine(p.y())[p.x()] < InkSegments::kInk;
+        return grey.constScanLine(area.top() + y)[area.left() + x] < InkSegments::kInk;
     };
     const auto at = [&](int x, int y) -> int & { return depth[size_t(y) * size_t(w) + size_t(x)]; };
     for (int y = 1; y < h - 1; ++y) {
