@@ -158,6 +158,14 @@ void addEngineRows()
     for (const Engine &engine : engines())
         QTest::newRow(engine.name) << engine.task << engine.sendsKey;
 }
+// Every engine is answered by the fixture's server; the compatible engine's base URL is the
+// user's own setting, so it is pointed there too.
+void answerEveryEngine(RemoteServiceFixture &fixture, const Response &response)
+{
+    UserDefaults::standard().set(SettingsKeys::compatibleBaseURL,
+                                 fixture.server().baseUrl() + "/v1");
+    fixture.server().answerAll(response);
+}
 } // namespace
 
 // What every remote engine shares: one time-out error for a silent server, a key that travels
@@ -185,9 +193,7 @@ private slots:
         QFETCH(EngineTask, task);
         QFETCH(Response, response);
         RemoteServiceFixture fixture;
-        UserDefaults::standard().set(SettingsKeys::compatibleBaseURL,
-                                     fixture.server().baseUrl() + "/v1");
-        fixture.server().answerAll(response);
+        answerEveryEngine(fixture, response);
         HttpExchange::setTimeoutForTesting(300ms);
         CompletionRecorder<QStringList> recorder;
         task(RemoteServiceFixture::blocksOf({"hello"}), secretKey, recorder.completion());
@@ -268,9 +274,7 @@ private slots:
         QFETCH(QStringList, translations);
         QFETCH(QString, error);
         RemoteServiceFixture fixture;
-        UserDefaults::standard().set(SettingsKeys::compatibleBaseURL,
-                                     fixture.server().baseUrl() + "/v1");
-        fixture.server().answerAll(response);
+        answerEveryEngine(fixture, response);
         HttpExchange::setTimeoutForTesting(1s);
         CompletionRecorder<QStringList> recorder;
         task(RemoteServiceFixture::blocksOf({"hello"}), secretKey, recorder.completion());
@@ -313,9 +317,7 @@ private slots:
         QFETCH(EngineTask, task);
         QFETCH(Response, response);
         RemoteServiceFixture fixture;
-        UserDefaults::standard().set(SettingsKeys::compatibleBaseURL,
-                                     fixture.server().baseUrl() + "/v1");
-        fixture.server().answerAll(response);
+        answerEveryEngine(fixture, response);
         CompletionRecorder<QStringList> recorder;
         task(RemoteServiceFixture::blocksOf({"one", "two"}), secretKey, recorder.completion());
         QVERIFY(recorder.wait());
@@ -328,10 +330,8 @@ private slots:
         QFETCH(EngineTask, task);
         QFETCH(bool, sendsKey);
         RemoteServiceFixture fixture;
-        UserDefaults::standard().set(SettingsKeys::compatibleBaseURL,
-                                     fixture.server().baseUrl() + "/v1");
-        fixture.server().answerAll(
-            Response::text(R"({"error":{"message":"The API key is not valid."}})", 401));
+        answerEveryEngine(
+            fixture, Response::text(R"({"error":{"message":"The API key is not valid."}})", 401));
         CompletionRecorder<QStringList> recorder;
         task(RemoteServiceFixture::blocksOf({"hello"}), secretKey, recorder.completion());
         QVERIFY(recorder.wait());
